@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+/// The icon of a message box.
+enum class MessageIcon { None, Information, Question, Stop };
+
+/// The program's message boxes, all titled "Kestrove". A carriage return inside a text is a line
+/// break. Windows get the Qt implementation; tests get a fake that records every text and answers
+/// questions from a queue.
+class Messages
+{
+public:
+    virtual ~Messages() = default;
+
+    /// A message with an OK button.
+    virtual void Tell(const QString &text, MessageIcon icon = MessageIcon::Information) = 0;
+
+    /// A question with Yes and No buttons; true means Yes.
+    virtual bool Ask(const QString &text, MessageIcon icon = MessageIcon::Question) = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Messages.h"
+
+#include <QList>
+#include <QStringList>
+
+/// Records every message shown and answers questions from a queue of canned answers
+/// (an empty queue answers Yes, so an unexpected question is visible in Shown but not fatal).
+class FakeMessages final : public Messages
+{
+public:
+    struct Entry
+    {
+        QString text;
+        MessageIcon icon;
+        bool question;
+    };
+
+    void Tell(const QString &text, MessageIcon icon = MessageIcon::Information) override
+    {
+        entries.append({text, icon, false});
+    }
+
+    bool Ask(const QString &text, MessageIcon icon = MessageIcon::Question) override
+    {
+        entries.append({text, icon, true});
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
+
+    void SetNextAnswer(bool yes) { answers.append(yes); }
+
+    /// Every text shown, in order.
+    QStringList Shown() const
+    {
+        QStringList texts;
+        for (const Entry &e : entries)
+            texts.append(e.text);
+        return texts;
+    }
+
+    QString Last() const { return entries.isEmpty() ? QString() : entries.last().text; }
+    void Clear() { entries.clear(); answers.clear(); }
+
+    QList<Entry> entries;
+    QList<bool> answers;
+};
