@@ -7,3 +7,12 @@ MainWindow::MainWindow(AppState &state, QWidget *parent) : QMainWindow(parent), 
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Kestrove"));
 }
+
+void MainWindow::activateFromOtherInstance()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}

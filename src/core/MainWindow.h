@@ -11,6 +11,10 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(AppState &state, QWidget *parent = nullptr);
 
+public Q_SLOTS:
+    /// Brings the window to the front when a second start of the program hands over to this one.
+    void activateFromOtherInstance();
+
 private:
     AppState &m_state;
 };

@@ -1,16 +1,32 @@
 #include "core/QtStartUp.h"
 
 #include "core/MainWindow.h"
+#include "core/QtSingleInstance.h"
 #include "core/SharedState.h"
+#include "core/StartUp.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <memory>
 
 int StartUp(QApplication &app)
 {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QtSingleInstance instance;
+    if (!EnsureSingleInstance(instance)) {
+        // Another instance runs and has been asked to come forward; nothing was read or written.
+        QGuiApplication::restoreOverrideCursor();
+        return 0;
+    }
     auto state = std::make_unique<AppState>();
+    state->WindowsDirectory = GetWindowsDirectoryPath();
+    state->ShortDateFormat = ReadShortDateFormat();
     MainWindow window(*state);
+    QObject::connect(&instance, &QtSingleInstance::activateRequested, &window,
+                     &MainWindow::activateFromOtherInstance);
     window.show();
+    window.repaint();
+    QGuiApplication::restoreOverrideCursor();
     return app.exec();
 }
