@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+struct AppState;
+class Messages;
+class PrintSurface;
+
+/// The last play worth printing: the highest play with a pick in one of its main slots
+/// 1..MainPicks or, in games with bonus picks, in bonus slot 1; 0 when no play has one.
+int LastPlayToPrint(const AppState &s);
+
+/// Puts the picks of plays 1..lastPlay in ascending order of their stored values, main slots
+/// 1..MainPicks and (in games with bonus picks) bonus slots 1..BonusPicks each on their own, the
+/// empty slots after the picks. Every pick, every origin mark and every other slot stays;
+/// PlaysDirty is not touched.
+void PutPlayPicksInOrder(AppState &s, int lastPlay);
+
+/// The printed text of a stored pick: the label of its cell on the play slip (a card text in
+/// card games), empty for an empty slot.
+QString PlayPickText(const AppState &s, int value, bool bonus);
+
+/// Prints every play of the current game as one print job, one line per play with a main pick:
+/// its label and its picks, main picks first and bonus picks after them. In games whose order
+/// does not matter the picks of every play are first put in order in the play store itself.
+/// Returns 0 when the job was printed and ended, otherwise the code of the failed printer
+/// operation (a failing page header has shown "Printer Not Ready."); the job is then left open.
+int PrintPlaySlips(AppState &s, PrintSurface &printer, Messages &messages);
