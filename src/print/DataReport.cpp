@@ -116,11 +116,11 @@ private:
     QString Title(int section) const
     {
         static const char *const titles[] = {"Historical Log of Last",
-                                              "Hot Numbers in Last ",
-                                              "Hot Pairs in Last ",
-                                              "Paired once ",
-                                              "Repeaters in Last ",
-                                              "No Hitters in Last "};
+                                             "Hot Numbers in Last ",
+                                             "Hot Pairs in Last ",
+                                             "Paired once ",
+                                             "Repeaters in Last ",
+                                             "No Hitters in Last "};
         QString text = QString::fromLatin1(titles[section]);
         if (section == SectionHotNumbers && m_s.IsCardGame())
             text = QStringLiteral("Hot Cards in Last ");
@@ -254,7 +254,11 @@ private:
 
     /// Cells of a fixed width filled into lines of a fixed length; a full line is a table line, the
     /// partial last line is printed without counting.
-    int CellRows(int section, int column, int cellWidth, int lineLength, const QStringList &cells,
+    int CellRows(int section,
+                 int column,
+                 int cellWidth,
+                 int lineLength,
+                 const QStringList &cells,
                  int lastIndex)
     {
         QString buffer;
@@ -366,7 +370,10 @@ void SetPrintOption(AppState &s, int box, bool checked)
     s.CatalogHeader[PrintOptionsOffset + box] = checked ? '1' : '0';
 }
 
-int PrintReport(AppState &s, PrintSurface &printer, Messages &messages, const ReportSections &sections)
+int PrintReport(AppState &s,
+                PrintSurface &printer,
+                Messages &messages,
+                const ReportSections &sections)
 {
     if (std::none_of(sections.begin(), sections.end(), [](bool b) { return b; }))
         return PrintError::None;

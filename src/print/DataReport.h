@@ -49,11 +49,14 @@ ReportSections PrintOptionsFromHeader(const AppState &s);
 void SetPrintOption(AppState &s, int box, bool checked);
 
 /// Prints the chosen sections of the report of the history set as one print job: the log, hot
-/// numbers (or cards), hot pairs, paired once, repeaters and no-hitters, in that order. Tables whose
-/// stale flag is set are recomputed first; nothing else in the state changes. With no section
+/// numbers (or cards), hot pairs, paired once, repeaters and no-hitters, in that order. Tables
+/// whose stale flag is set are recomputed first; nothing else in the state changes. With no section
 /// chosen nothing is printed. Returns 0 when the job was printed and ended, otherwise the code of
 /// the failed printer operation; the report stops at the first failure and leaves the job open.
-int PrintReport(AppState &s, PrintSurface &printer, Messages &messages, const ReportSections &sections);
+int PrintReport(AppState &s,
+                PrintSurface &printer,
+                Messages &messages,
+                const ReportSections &sections);
 
 /// The number of drawings in a title: the decimal digits after one blank.
 QString StrForm(int n);

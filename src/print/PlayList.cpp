@@ -27,18 +27,18 @@ int BonusSlots(const AppState &s)
 
 bool HasMainPick(const AppState &s, int play)
 {
-    const auto &slots = s.PlayStore[0][std::size_t(play)];
+    const auto &cells = s.PlayStore[0][std::size_t(play)];
     for (int k = 1; k <= MainSlots(s); ++k)
-        if (slots[std::size_t(k)] != NoPick)
+        if (cells[std::size_t(k)] != NoPick)
             return true;
     return false;
 }
 
-void SortSlots(std::array<qint16, Limits::MaxPicks + 1> &slots, int count)
+void SortSlots(std::array<qint16, Limits::MaxPicks + 1> &cells, int count)
 {
-    auto first = slots.begin() + 1;
+    auto first = cells.begin() + 1;
     auto last = first + count;
-    // Picks first in ascending order, then the empty slots.
+    // Picks first in ascending order, then the empty cells.
     std::stable_sort(first, last, [](qint16 a, qint16 b) {
         if ((a == NoPick) != (b == NoPick))
             return b == NoPick;
@@ -56,7 +56,8 @@ int Heading(PrintSurface &printer)
         return rc;
     if (const int rc = PrintEmptyLine(printer))
         return rc;
-    if (const int rc = PrintLine(printer, {{5, QStringLiteral("Play")}, {15, QStringLiteral("Picks")}}))
+    if (const int rc
+        = PrintLine(printer, {{5, QStringLiteral("Play")}, {15, QStringLiteral("Picks")}}))
         return rc;
     return PrintLine(printer, {{5, Underline}});
 }
@@ -123,11 +124,11 @@ int PrintPlaySlips(AppState &s, PrintSurface &printer, Messages &messages)
         for (int position = 1; position <= Limits::MaxPicks; ++position) {
             QString text;
             if (position <= mainSlots)
-                text = PlayPickText(s, s.PlayStore[0][std::size_t(p)][std::size_t(position)], false);
+                text = PlayPickText(
+                        s, s.PlayStore[0][std::size_t(p)][std::size_t(position)], false);
             else if (position - mainSlots <= bonusSlots)
-                text = PlayPickText(s,
-                                    s.PlayStore[1][std::size_t(p)][std::size_t(position - mainSlots)],
-                                    true);
+                text = PlayPickText(
+                        s, s.PlayStore[1][std::size_t(p)][std::size_t(position - mainSlots)], true);
             if (!text.isEmpty())
                 items.append({15 + 5 * (position - 1), text});
         }

@@ -85,7 +85,8 @@ int QtPrintSurface::EndLine()
     const QFontMetricsF metrics(m_font, &m_printer);
     m_x = 0;
     m_y += metrics.lineSpacing();
-    const double pageHeight = m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height();
+    const double pageHeight
+            = m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height();
     if (m_y + metrics.lineSpacing() > pageHeight)
         return NewPage();
     return PrintError::None;

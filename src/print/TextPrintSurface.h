@@ -6,8 +6,9 @@
 
 /// A printer that writes plain text: tab column n is character n of the line, a new page is a form
 /// feed character at the start of the page's first line, and every line ends in a line feed.
-/// Trailing blanks of a line are dropped; a job printed after an ended one starts with a form feed. The font is remembered but does not change the layout:
-/// one character is 1/10 inch wide and one line 1/6 inch high, on a page of 8 by 10.5 inches.
+/// Trailing blanks of a line are dropped; a job printed after an ended one starts with a form feed.
+/// The font is remembered but does not change the layout: one character is 1/10 inch wide and one
+/// line 1/6 inch high, on a page of 8 by 10.5 inches.
 class TextPrintSurface : public PrintSurface
 {
 public:

@@ -14,7 +14,10 @@ public:
     enum Op { OpCurrentFont, OpSelectFont, OpPrintAt, OpEndLine, OpNewPage, OpEndJob, OpCount };
 
     /// Fails the nth call (from 1, counted since construction) of op with code.
-    void FailOn(Op op, int nth, int code = PrintError::Failed) { rules.append({op, nth, {}, code}); }
+    void FailOn(Op op, int nth, int code = PrintError::Failed)
+    {
+        rules.append({op, nth, {}, code});
+    }
 
     /// Fails the nth PrintAt whose text contains piece.
     void FailPrintOf(const QString &piece, int nth, int code = PrintError::Failed)

@@ -45,15 +45,17 @@ QStringList SectionBody(const QString &text, const QString &title)
             at = i;
     if (at < 0)
         return {"<no section " + title + ">"};
+    // The title is followed by an empty line, the column heads and the underline.
+    const int first = at + 4;
     QStringList body;
-    for (int i = at + 3; i < lines.size(); ++i) {
+    for (int i = first; i < lines.size(); ++i) {
         if (lines[i] == Equals || lines[i].startsWith('\f'))
             break;
         body.append(lines[i]);
     }
     // Drop the empty line that opens the next heading.
-    if (!body.isEmpty() && body.last().isEmpty() && at + 3 + body.size() < lines.size()
-        && lines[at + 3 + body.size()] == Equals)
+    if (!body.isEmpty() && body.last().isEmpty() && first + body.size() < lines.size()
+        && lines[first + body.size()] == Equals)
         body.removeLast();
     return body;
 }
@@ -134,13 +136,15 @@ private Q_SLOTS:
     {
         auto s = NumberGame();
         s->CatalogHeader = QByteArray("01/1/1/010010").leftJustified(64, ' ');
-        QCOMPARE(PrintOptionsFromHeader(*s), (ReportSections{false, true, false, false, true, false}));
+        QCOMPARE(PrintOptionsFromHeader(*s),
+                 (ReportSections{false, true, false, false, true, false}));
         SetPrintOption(*s, 3, true);
         SetPrintOption(*s, 1, false);
         SetPrintOption(*s, 6, true); // the play list box is never remembered
         QCOMPARE(s->CatalogHeader, QByteArray("01/1/1/000110").leftJustified(64, ' '));
         s->CatalogHeader = QByteArray("01/1/1/2 x0-9").leftJustified(64, ' ');
-        QCOMPARE(PrintOptionsFromHeader(*s), (ReportSections{true, false, false, false, false, true}));
+        QCOMPARE(PrintOptionsFromHeader(*s),
+                 (ReportSections{true, false, false, false, false, true}));
     }
 
     void noSectionChosenPrintsNothing()
@@ -207,7 +211,7 @@ private Q_SLOTS:
         SetWindowOfDrawings(*s, 10);
         s->HotNumbersLast = SetTable(s->HotNumbers, 4, {{7, 4}, {3, 2}, {12, 2}});
         s->HotPairsLast = SetTable(s->HotPairs, 4, {{1, 2, 3}, {5, 12, 2}});
-        s->RepeatersLast = SetTable(s->Repeaters, 3, {{9, 3, 3}});
+        s->RepeatersLast = SetTable(s->Repeaters, 3, {{9, 3, 0}});
         FailingPrintSurface printer;
         FakeMessages messages;
         PrintReport(*s, printer, messages, Only({1, 2, 4}));
@@ -234,7 +238,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("pairs");
         QTest::addColumn<QStringList>("body");
-        const QString six = "1,2       1,3       1,4       1,5       1,6       1,7       ";
+        // The text printer drops the blanks that end a line.
+        const QString six = "1,2       1,3       1,4       1,5       1,6       1,7";
         QTest::newRow("six pairs, one line") << 6 << QStringList{Line({{5, six}}), "", ""};
         QTest::newRow("seven pairs, a second line of one cell")
                 << 7 << QStringList{Line({{5, six}}), "", Line({{5, "1,8"}}), ""};
@@ -259,7 +264,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("body");
-        const QString ten = "1    2    3    4    5    6    7    8    9    10   ";
+        const QString ten = "1    2    3    4    5    6    7    8    9    10";
         QTest::newRow("ten, one line") << 10 << QStringList{Line({{6, ten}}), "", ""};
         QTest::newRow("eleven, a second line of one cell")
                 << 11 << QStringList{Line({{6, ten}}), "", Line({{6, "11"}}), ""};
@@ -272,7 +277,7 @@ private Q_SLOTS:
         SetWindowOfDrawings(*s, 3);
         QList<QList<int>> rows;
         for (int i = 1; i <= count; ++i)
-            rows.append({i});
+            rows.append(QList<int>{i});
         s->NoHittersLast = SetTable(s->NoHitters, 1, rows);
         FailingPrintSurface printer;
         FakeMessages messages;
@@ -294,12 +299,18 @@ private Q_SLOTS:
         const QString text = printer.Text();
         QVERIFY(text.contains(Line({{5, "Card"}, {13, "Hits"}, {21, "%"}, {26, "Game Interval"}})));
         QCOMPARE(SectionBody(text, "Historical Log of Last 3 Games:").first(),
-                 Line({{5, "03/02/2003"}, {20, "Ah"}, {25, "10c"}, {30, "Ks"}, {35, "10h"}, {40, "As"}}));
+                 Line({{5, "03/02/2003"},
+                       {20, "Ah"},
+                       {25, "10c"},
+                       {30, "Ks"},
+                       {35, "10h"},
+                       {40, "As"}}));
         QCOMPARE(SectionBody(text, "Hot Cards in Last  3 Games:").first(),
                  Line({{6, "Ah"}, {14, "3"}, {20, "100%"}, {30, "1.0"}}));
         QCOMPARE(SectionBody(text, "Hot Pairs in Last  3 Games:").first(),
                  Line({{5, "Ah, 10c"}, {15, "2"}, {21, "66%"}, {32, "1.5"}}));
-        QCOMPARE(SectionBody(text, "Paired once  3 Games:").first(), Line({{5, "Ah,10c    10h,As"}}));
+        QCOMPARE(SectionBody(text, "Paired once  3 Games:").first(),
+                 Line({{5, "Ah,10c    10h,As"}}));
         QCOMPARE(SectionBody(text, "No Hitters in Last  3 Games:").first(), Line({{6, "Kh   Kc"}}));
         // Only the hot numbers section speaks of cards.
         QVERIFY(text.contains("Repeaters in Last  3 Games:"));
@@ -324,7 +335,8 @@ private Q_SLOTS:
         FakeMessages messages;
         QCOMPARE(PrintReport(*s, printer, messages, Only({0})), 0);
         const QStringList pages = printer.Text().split('\f');
-        static const QRegularExpression row("^    \\d\\d/\\d\\d/\\d\\d\\d\\d ", QRegularExpression::MultilineOption);
+        static const QRegularExpression row("^    \\d\\d/\\d\\d/\\d\\d\\d\\d ",
+                                            QRegularExpression::MultilineOption);
         QCOMPARE(int(pages[0].count(row)), onFirstPage);
         const int rest = drawings - onFirstPage;
         QCOMPARE(pages.size(), rest > 0 ? 2 : 1);
@@ -395,8 +407,9 @@ private Q_SLOTS:
                  Line({{5, "1,3       1,4       2,3       2,4"}}));
         QCOMPARE(SectionBody(text, "Repeaters in Last  2 Games:").first(),
                  Line({{6, "1"}, {14, "1"}, {20, "50%"}, {30, "2.0"}}));
-        QVERIFY(SectionBody(text, "No Hitters in Last  2 Games:").first().startsWith(
-                Line({{6, "5    6    7"}})));
+        QVERIFY(SectionBody(text, "No Hitters in Last  2 Games:")
+                        .first()
+                        .startsWith(Line({{6, "5    6    7"}})));
         // Tables that are up to date are printed as they stand.
         s->HotPairsLast = SetTable(s->HotPairs, 4, {{30, 31, 2}});
         FailingPrintSurface again;
@@ -424,7 +437,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("op");
         QTest::addColumn<int>("nth");
         QTest::addColumn<QString>("piece");
-        QTest::newRow("a title") << int(FailingPrintSurface::OpPrintAt) << 1 << "Hot Numbers in Last";
+        QTest::newRow("a title") << int(FailingPrintSurface::OpPrintAt) << 1
+                                 << "Hot Numbers in Last";
         QTest::newRow("a table line") << int(FailingPrintSurface::OpPrintAt) << 3 << "/2003";
         QTest::newRow("the page break") << int(FailingPrintSurface::OpNewPage) << 1 << "";
         QTest::newRow("an empty line") << int(FailingPrintSurface::OpEndLine) << 30 << "";

@@ -82,7 +82,8 @@ private Q_SLOTS:
         PrintFont current;
         printer.CurrentFont(&current);
         QCOMPARE(current, arial);
-        QCOMPARE(printer.SelectFont(PrintFont{"", 12, false, false, false}), PrintError::FontRefused);
+        QCOMPARE(printer.SelectFont(PrintFont{"", 12, false, false, false}),
+                 PrintError::FontRefused);
         printer.CurrentFont(&current);
         QCOMPARE(current, arial);
 
