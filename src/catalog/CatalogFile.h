@@ -32,7 +32,8 @@ int CatalogHeaderGame(const QByteArray &header);
 /// picks and no bonus for types 0 and 3, 9 main and 1 bonus pick otherwise.
 QByteArray MakeBlankGameRecord(int slot, int type);
 
-/// The 20-character name field of a configuration record, as stored (Latin-1, trailing blanks kept).
+/// The 20-character name field of a configuration record, as stored (Latin-1, trailing blanks
+/// kept).
 QString GameRecordName(const QByteArray &record);
 
 /// True when a slot is free: its name field begins with "un-defined" (a game the user named

@@ -110,7 +110,7 @@ void DateToDay(AppState &s, QString &text)
 QString DayToDate(int day, const QString &shortDateFormat)
 {
     const qint64 n = day;
-    const qint64 g = FloorDiv(4 * n, 1461);             // whole years of 365.25 days
+    const qint64 g = FloorDiv(4 * n, 1461); // whole years of 365.25 days
     const bool leapYear = FloorMod(g, 4) == 0;
     qint64 r = n - FloorDiv(1461 * g, 4) + (leapYear ? 1 : 0); // day of the year, from 1
     const qint64 year = 1984 + g;

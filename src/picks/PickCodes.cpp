@@ -67,7 +67,8 @@ QString FormatCardText(int n)
 
 int ParseCardText(QString &text)
 {
-    // A long run of digits is not a card; keeping the rank small keeps the sum below from overflowing.
+    // A long run of digits is not a card; keeping the rank small keeps the sum below from
+    // overflowing.
     int rank = ClampTo(ReadLenientNumber(QStringView(text)), -9999, 9999);
     if (rank == 0 && !text.isEmpty()) {
         const QChar first = text.at(0).toLower();

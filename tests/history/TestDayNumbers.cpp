@@ -65,23 +65,57 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("normal");
         QTest::addColumn<int>("day");
-        QTest::newRow("us order") << "m/d/y" << "3/5/2003" << "03-05-2003" << 7003;
-        QTest::newRow("day first") << "d.m.y" << "05.03.2003" << "03-05-2003" << 7003;
-        QTest::newRow("year first") << "y-m-d" << "2003-3-5" << "03-05-2003" << 7003;
-        QTest::newRow("any separator") << "m/d/y" << "3 5,2003" << "03-05-2003" << 7003;
-        QTest::newRow("two numbers repeat the second") << "m/d/y" << "3/5" << "03-05-5" << -7;
-        QTest::newRow("two-digit year is refused") << "m/d/y" << "3/5/03" << "03-05-3" << -7;
-        QTest::newRow("year before 1984") << "m/d/y" << "12/31/1983" << "12-31-1983" << -7;
-        QTest::newRow("31 april is 1 may") << "m/d/y" << "4/31/2003" << "04-31-2003" << 7060;
-        QTest::newRow("1 may") << "m/d/y" << "5/1/2003" << "05-01-2003" << 7060;
-        QTest::newRow("month 0 counts as january") << "m/d/y" << "0/5/2003" << "00-05-2003" << 6944;
-        QTest::newRow("month 13 counts as january") << "m/d/y" << "13/5/2003" << "13-05-2003" << 6944;
-        QTest::newRow("long month keeps last two digits") << "m/d/y" << "103/5/2003" << "03-05-2003" << 7003;
-        QTest::newRow("after the last day is refused") << "m/d/y" << "9/18/2073" << "09-18-2073" << -7;
-        QTest::newRow("far future is refused") << "m/d/y" << "1/1/2099" << "01-01-2099" << -7;
-        QTest::newRow("day 0 of 1984 is refused") << "m/d/y" << "1/0/1984" << "01-00-1984" << -7;
-        QTest::newRow("no numbers") << "m/d/y" << "abc" << "00-00-0" << -7;
-        QTest::newRow("empty") << "m/d/y" << "" << "00-00-0" << -7;
+        QTest::newRow("us order") << "m/d/y"
+                                  << "3/5/2003"
+                                  << "03-05-2003" << 7003;
+        QTest::newRow("day first") << "d.m.y"
+                                   << "05.03.2003"
+                                   << "03-05-2003" << 7003;
+        QTest::newRow("year first") << "y-m-d"
+                                    << "2003-3-5"
+                                    << "03-05-2003" << 7003;
+        QTest::newRow("any separator") << "m/d/y"
+                                       << "3 5,2003"
+                                       << "03-05-2003" << 7003;
+        QTest::newRow("two numbers repeat the second") << "m/d/y"
+                                                       << "3/5"
+                                                       << "03-05-5" << -7;
+        QTest::newRow("two-digit year is refused") << "m/d/y"
+                                                   << "3/5/03"
+                                                   << "03-05-3" << -7;
+        QTest::newRow("year before 1984") << "m/d/y"
+                                          << "12/31/1983"
+                                          << "12-31-1983" << -7;
+        QTest::newRow("31 april is 1 may") << "m/d/y"
+                                           << "4/31/2003"
+                                           << "04-31-2003" << 7060;
+        QTest::newRow("1 may") << "m/d/y"
+                               << "5/1/2003"
+                               << "05-01-2003" << 7060;
+        QTest::newRow("month 0 counts as january") << "m/d/y"
+                                                   << "0/5/2003"
+                                                   << "00-05-2003" << 6944;
+        QTest::newRow("month 13 counts as january") << "m/d/y"
+                                                    << "13/5/2003"
+                                                    << "13-05-2003" << 6944;
+        QTest::newRow("long month keeps last two digits") << "m/d/y"
+                                                          << "103/5/2003"
+                                                          << "03-05-2003" << 7003;
+        QTest::newRow("after the last day is refused") << "m/d/y"
+                                                       << "9/18/2073"
+                                                       << "09-18-2073" << -7;
+        QTest::newRow("far future is refused") << "m/d/y"
+                                               << "1/1/2099"
+                                               << "01-01-2099" << -7;
+        QTest::newRow("day 0 of 1984 is refused") << "m/d/y"
+                                                  << "1/0/1984"
+                                                  << "01-00-1984" << -7;
+        QTest::newRow("no numbers") << "m/d/y"
+                                    << "abc"
+                                    << "00-00-0" << -7;
+        QTest::newRow("empty") << "m/d/y"
+                               << ""
+                               << "00-00-0" << -7;
     }
     void typedTexts()
     {
@@ -109,9 +143,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("date");
-        QTest::newRow("m/d/y") << "m/d/y" << "03/05/2003";
-        QTest::newRow("d.m.y") << "d.m.y" << "05.03.2003";
-        QTest::newRow("y-m-d") << "y-m-d" << "2003-03-05";
+        QTest::newRow("m/d/y") << "m/d/y"
+                               << "03/05/2003";
+        QTest::newRow("d.m.y") << "d.m.y"
+                               << "05.03.2003";
+        QTest::newRow("y-m-d") << "y-m-d"
+                               << "2003-03-05";
     }
     void datesFollowThePattern()
     {

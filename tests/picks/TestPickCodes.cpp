@@ -7,8 +7,14 @@ class TestPickCodes : public QObject
 {
     Q_OBJECT
 
-    static AppState NumberGame(int type, int low, int high, int picks, bool duplicates,
-                               int bonusLow = 1, int bonusHigh = 99, int bonusPicks = 0)
+    static AppState NumberGame(int type,
+                               int low,
+                               int high,
+                               int picks,
+                               bool duplicates,
+                               int bonusLow = 1,
+                               int bonusHigh = 99,
+                               int bonusPicks = 0)
     {
         AppState s;
         s.GameType = qint16(type);
@@ -88,13 +94,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("normal");
         QTest::addColumn<int>("card");
-        QTest::newRow("lower-case ace") << "ah" << "Ah" << 1;
-        QTest::newRow("upper-case suit") << "qS" << "Qs" << 51;
-        QTest::newRow("ten") << "10C" << "10c" << 23;
-        QTest::newRow("no suit letter") << "k" << "K" << 0;
-        QTest::newRow("unknown face") << "xh" << "xh" << 0;
-        QTest::newRow("empty") << "" << "" << -13;
-        QTest::newRow("huge rank cannot overflow") << "99999999999s" << "99999999999s" << 39 + 9999;
+        QTest::newRow("lower-case ace") << "ah"
+                                        << "Ah" << 1;
+        QTest::newRow("upper-case suit") << "qS"
+                                         << "Qs" << 51;
+        QTest::newRow("ten") << "10C"
+                             << "10c" << 23;
+        QTest::newRow("no suit letter") << "k"
+                                        << "K" << 0;
+        QTest::newRow("unknown face") << "xh"
+                                      << "xh" << 0;
+        QTest::newRow("empty") << ""
+                               << "" << -13;
+        QTest::newRow("huge rank cannot overflow") << "99999999999s"
+                                                   << "99999999999s" << 39 + 9999;
     }
     void parsedTextsAreNormalised()
     {
