@@ -2,6 +2,7 @@
 
 #include "core/SharedState.h"
 #include "picks/PickCodes.h"
+#include "stats/HotNumbers.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -267,10 +268,9 @@ GridCellStyle HotEntryCellStyle(const AppState &s, const HiLiteBoxes &boxes,
     return style;
 }
 
-GridCellStyle HotCellStyle(const AppState &s, const HiLiteBoxes &boxes, int column,
-                           const QString &cellText)
+GridCellStyle HotCellStyle(const AppState &s, const HiLiteBoxes &boxes, int row, int column)
 {
     if (column != 0)
         return GridCellStyle{};
-    return HotEntryCellStyle(s, boxes, cellText);
+    return HotEntryCellStyle(s, boxes, HotCellValue(s, row, 0));
 }

@@ -100,6 +100,6 @@ GridCellStyle LogCellStyle(const AppState &s, const HiLiteBoxes &boxes, int row,
 GridCellStyle HotEntryCellStyle(const AppState &s, const HiLiteBoxes &boxes,
                                 const QString &cellText);
 
-/// The colours of a hot table cell: HotEntryCellStyle for column 0, black on white for the others.
-GridCellStyle HotCellStyle(const AppState &s, const HiLiteBoxes &boxes, int column,
-                           const QString &cellText);
+/// The colours of cell (row, column) of the hot table shown (HotTableKind): HotEntryCellStyle of
+/// the entry in column 0, black on white for the other columns.
+GridCellStyle HotCellStyle(const AppState &s, const HiLiteBoxes &boxes, int row, int column);

@@ -1,5 +1,7 @@
 #include "core/SharedState.h"
 #include "stats/HiLiteColors.h"
+#include "stats/HotNumbers.h"
+#include "stats/PairTables.h"
 
 #include <QTest>
 
@@ -68,6 +70,16 @@ AppState Game(int type, int mainPicks, int bonusPicks, std::initializer_list<std
     return s;
 }
 
+// The row of the hot table shown whose entry reads `entry`; fails the test when there is none.
+int HotRowOf(const AppState &s, const QString &entry)
+{
+    for (int r = 0; r < HotTableRows(s, s.HotTableKind); ++r)
+        if (HotCellValue(s, r, 0) == entry)
+            return r;
+    qWarning("no hot table row %s", qPrintable(entry));
+    return -1;
+}
+
 void Type(HiLiteBoxes &boxes, int box, const QString &text)
 {
     boxes[box].shown = text;
@@ -107,7 +119,7 @@ private Q_SLOTS:
 
     void typedSevenAndTwelveColourTheLogAndTheHotTable()
     {
-        AppState s = Game(0, 6, 0, {{7, 12, 20, 30, 40, 49}, {1, 2, 3, 12, 33, 7}});
+        AppState s = Game(0, 6, 0, {{7, 12, 20, 30, 40, 49}, {1, 2, 3, 12, 33, 7}, {7, 3, 4, 5, 6, 8}});
         HiLiteBoxes boxes;
         Type(boxes, 0, "7");
         Type(boxes, 1, "12");
@@ -128,14 +140,25 @@ private Q_SLOTS:
         QCOMPARE(LogCellStyle(s, boxes, 1, 4), Style(Black, Yellow));
         QCOMPARE(LogCellStyle(s, boxes, 1, 6), Style(Black, Magenta));
 
-        QCOMPARE(HotCellStyle(s, boxes, 0, "7"), Style(Black, Magenta));
-        QCOMPARE(HotCellStyle(s, boxes, 0, "12"), Style(Black, Yellow));
-        QCOMPARE(HotCellStyle(s, boxes, 0, "17"), Plain);
-        QCOMPARE(HotCellStyle(s, boxes, 0, "7, 12"), Style(Black, Magenta));
-        QCOMPARE(HotCellStyle(s, boxes, 0, "3, 12"), Style(Black, Yellow));
-        QCOMPARE(HotCellStyle(s, boxes, 0, "1, 2"), Plain);
-        // the counts and percentages beside the entry stay plain
-        QCOMPARE(HotCellStyle(s, boxes, 1, "7"), Plain);
+        s.HotTableKind = HotKind::Numbers;
+        CountHotNumbers(s);
+        QCOMPARE(HotCellStyle(s, boxes, HotRowOf(s, "7"), 0), Style(Black, Magenta));
+        QCOMPARE(HotCellStyle(s, boxes, HotRowOf(s, "12"), 0), Style(Black, Yellow));
+        const int three = HotRowOf(s, "3");
+        QVERIFY(three >= 0);
+        QCOMPARE(HotCellStyle(s, boxes, three, 0), Plain);
+        // the hits, percentage and interval beside the entry stay plain
+        QCOMPARE(HotCellStyle(s, boxes, HotRowOf(s, "7"), 1), Plain);
+        QCOMPARE(HotCellStyle(s, boxes, HotRowOf(s, "7"), 3), Plain);
+
+        s.HotTableKind = HotKind::Pairs;
+        ComputeHotPairs(s);
+        QCOMPARE(HotCellStyle(s, boxes, HotRowOf(s, "7, 12"), 0), Style(Black, Magenta));
+        QCOMPARE(HotCellStyle(s, boxes, HotRowOf(s, "3, 7"), 0), Style(Black, Magenta));
+
+        QCOMPARE(HotEntryCellStyle(s, boxes, "3, 12"), Style(Black, Yellow));
+        QCOMPARE(HotEntryCellStyle(s, boxes, "1, 2"), Plain);
+        QCOMPARE(HotEntryCellStyle(s, boxes, "17"), Plain);
     }
 
     void orderMattersComparesEachColumnWithItsOwnBox()
@@ -190,7 +213,7 @@ private Q_SLOTS:
         Type(boxes, 5, "7"); // the bonus box, teal
         HiLiteNumbers(s);
 
-        QCOMPARE(HotCellStyle(s, boxes, 0, "7"), hotColoured ? Style(White, Teal) : Plain);
+        QCOMPARE(HotEntryCellStyle(s, boxes, "7"), hotColoured ? Style(White, Teal) : Plain);
         QCOMPARE(LogCellStyle(s, boxes, 0, 6), Style(White, Teal));
         QCOMPARE(LogCellStyle(s, boxes, 0, 1), mainLogColoured ? Style(White, Teal) : Plain);
     }
@@ -216,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(LogCellStyle(s, boxes, 0, 3), Style(Black, GridRgb{0, 255, 255}));
         QCOMPARE(LogCellStyle(s, boxes, 0, 2), Style(White, Teal));
         // the pair takes the lowest box either member names, not the box of its first member
-        QCOMPARE(HotCellStyle(s, boxes, 0, "12, 20"), Style(Black, GridRgb{0, 255, 255}));
+        QCOMPARE(HotEntryCellStyle(s, boxes, "12, 20"), Style(Black, GridRgb{0, 255, 255}));
     }
 
     void emptyCellsAndBoxesNeverColour()
@@ -357,9 +380,9 @@ private Q_SLOTS:
         QCOMPARE(LogCellStyle(s, boxes, 0, 1), Style(Black, Magenta));
         QCOMPARE(LogCellStyle(s, boxes, 0, 4), Style(White, Red));
         QCOMPARE(LogCellStyle(s, boxes, 0, 2), Style(Red, White));
-        QCOMPARE(HotCellStyle(s, boxes, 0, "Ah, Kd"), Style(Black, Magenta));
-        QCOMPARE(HotCellStyle(s, boxes, 0, "Kh, Ks"), Style(White, Red));
-        QCOMPARE(HotCellStyle(s, boxes, 0, "Ac, Kh"), Style(Blue, White));
+        QCOMPARE(HotEntryCellStyle(s, boxes, "Ah, Kd"), Style(Black, Magenta));
+        QCOMPARE(HotEntryCellStyle(s, boxes, "Kh, Ks"), Style(White, Red));
+        QCOMPARE(HotEntryCellStyle(s, boxes, "Ac, Kh"), Style(Blue, White));
     }
 
     void aCardDrawingFillsTheBoxesWithCardTexts()
