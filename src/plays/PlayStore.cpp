@@ -119,7 +119,8 @@ void ParsePlays(AppState &s, const QByteArray &file)
         }
         s.PlayStore[0][play][0] = ReadOriginMark(QByteArrayView(record, 2));
         for (int i = 1; i <= 2 * FieldsPerLayer; ++i) {
-            const qint16 value = ReadSlipIndexCode(QByteArrayView(record + PlayFile::FieldOffset(i), 2));
+            const qint16 value
+                    = ReadSlipIndexCode(QByteArrayView(record + PlayFile::FieldOffset(i), 2));
             if (i <= FieldsPerLayer)
                 s.PlayStore[0][play][i] = value;
             else

@@ -21,10 +21,13 @@ constexpr qint16 FullWheel = 3;
 namespace PlayFile {
 constexpr int RecordLength = 64;
 constexpr int Records = Limits::MaxPlays;
-constexpr qsizetype FullSize = qsizetype(RecordLength) * Records;                   // 320000
-constexpr qsizetype OldSize = qsizetype(RecordLength) * Limits::MaxPanelPlays;      // 64000
+constexpr qsizetype FullSize = qsizetype(RecordLength) * Records;              // 320000
+constexpr qsizetype OldSize = qsizetype(RecordLength) * Limits::MaxPanelPlays; // 64000
 /// Offset of pick field i (1..10 main slots, 11..20 bonus slots 1..10) inside a record.
-constexpr int FieldOffset(int i) { return 3 * i + 2; }
+constexpr int FieldOffset(int i)
+{
+    return 3 * i + 2;
+}
 } // namespace PlayFile
 
 /// The stored text of an origin mark or generation mode: "SH" 1, "PW" 2, "FW" 3, two blanks for
@@ -73,7 +76,8 @@ QString PlayFilePath(const AppState &s);
 
 /// Fills PlayStore from the bytes of a play slip file, writing nothing: the store is emptied (every
 /// cell 0), then every play 1..5000 is read from its record. Records that the bytes do not reach
-/// (a short file, or a last record cut short) read as blank plays; unreadable fields read leniently.
+/// (a short file, or a last record cut short) read as blank plays; unreadable fields read
+/// leniently.
 void ParsePlays(AppState &s, const QByteArray &file);
 
 /// The 64-character record of one play (1..5000) as the play slip file stores it. Every slot 1..10

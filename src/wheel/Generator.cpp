@@ -7,9 +7,10 @@
 #include "wheel/GeneratorView.h"
 #include "wheel/WheelSelectionFile.h"
 
-#include <QRandomGenerator>
+#include "wheel/PickRandom.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -43,7 +44,7 @@ SelectionPool BuildSelectionPool(const AppState &s, int layer)
     const int entries = PoolEntries(s, layer);
     for (int entry = 1; entry <= entries; ++entry) {
         const qint16 value = s.WheelSelection[layer][entry];
-        if (value != NoPick)
+        if (value >= 0)
             pool.pick[std::size_t(++pool.n)] = value;
     }
     return pool;
@@ -94,37 +95,130 @@ int LastPlayInUse(const AppState &s)
     return 0;
 }
 
-void ShufflePass(AppState &s, int layer, int K, const SelectionPool &pool, int S, int E,
-                 QRandomGenerator &random)
+namespace {
+
+/// What the shuffle remembers of the play it fills: its first empty slot (0 when full) and which
+/// of the pool's picks it holds.
+struct ShuffleCursor
+{
+    int e = 0;
+    quint64 held[2] = {0, 0};
+    int heldCount = 0;
+
+    bool Holds(int id) const { return (held[id >> 6] >> (id & 63)) & 1; }
+    void Hold(int id)
+    {
+        held[id >> 6] |= quint64(1) << (id & 63);
+        ++heldCount;
+    }
+};
+
+ShuffleCursor
+EnterPlay(AppState &s, int layer, int K, int play, const std::vector<qint8> &idOfValue)
+{
+    s.PlayStore[0][play][0] = OriginMark::Shuffle;
+    const auto &cells = s.PlayStore[layer][play];
+    ShuffleCursor cursor;
+    for (int slot = 1; slot <= K; ++slot) {
+        const qint16 value = cells[std::size_t(slot)];
+        if (cursor.e == 0 && value == NoPick)
+            cursor.e = slot;
+        if (value >= 0 && std::size_t(value) < idOfValue.size()) {
+            const int id = idOfValue[std::size_t(value)];
+            if (id >= 0 && !cursor.Holds(id))
+                cursor.Hold(id);
+        }
+    }
+    return cursor;
+}
+
+} // namespace
+
+void ShufflePass(
+        AppState &s, int layer, int K, const SelectionPool &pool, int S, int E, PickRandom &random)
 {
     if (K < 1 || K > Limits::MaxPicks || pool.n <= K)
         return;
-    const quint32 n = quint32(pool.n);
-    int p = S;
-    while (p <= E) {
-        s.PlayStore[0][p][0] = OriginMark::Shuffle;
-        const qint16 x = pool.pick[std::size_t(random.bounded(n) + 1)];
-        auto &cells = s.PlayStore[layer][p];
-        int e = 0;
-        bool d = false;
-        for (int slot = 1; slot <= K; ++slot) {
-            if (e == 0 && cells[slot] == NoPick)
-                e = slot;
-            if (cells[slot] == x)
-                d = true;
-        }
-        if (e == 0) {
-            ++p;
-            if (p <= E)
-                s.PlayStore[layer][p][1] = x;
-            continue;
-        }
-        if (d)
-            continue;
-        cells[e] = x;
-        if (e == K)
-            ++p;
+    // Each pick of a play is drawn uniformly from the pool positions whose pick the play does not
+    // hold yet. That is exactly what drawing from the whole pool and drawing again on a pick
+    // already held comes to, without the wasted draws (about 22 per play for 10 picks of 11).
+    // Picks are numbered by their first pool position, so a pick selected twice counts once.
+    int maxValue = 0;
+    for (int r = 1; r <= pool.n; ++r)
+        maxValue = qMax<int>(maxValue, pool.pick[std::size_t(r)]);
+    std::vector<qint8> idOfValue(std::size_t(maxValue) + 1, -1);
+    std::array<qint8, Limits::MaxWheelPicks + 1> idOfPosition{};
+    int distinct = 0;
+    for (int r = 1; r <= pool.n; ++r) {
+        qint8 &id = idOfValue[std::size_t(pool.pick[std::size_t(r)])];
+        if (id < 0)
+            id = qint8(distinct++);
+        idOfPosition[std::size_t(r)] = id;
     }
+    const bool everyPickOnce = distinct == pool.n;
+    PickRandom rng = random; // a local copy stays in registers; handed back at the end
+
+    ShuffleCursor cursor;
+    std::array<qint8, Limits::MaxWheelPicks> open{}; // pool positions the play may still take
+    int openCount = 0;
+    const auto enter = [&](int play) {
+        cursor = EnterPlay(s, layer, K, play, idOfValue);
+        openCount = 0;
+        for (int r = 1; r <= pool.n; ++r)
+            if (!cursor.Holds(idOfPosition[std::size_t(r)]))
+                open[std::size_t(openCount++)] = qint8(r);
+    };
+
+    int p = S;
+    if (p <= E)
+        enter(p);
+    while (p <= E) {
+        if (cursor.e == 0) {
+            // A play that is already full keeps its picks and hands the pick drawn on to the next
+            // play's first slot.
+            const qint16 x = pool.pick[std::size_t(rng.Draw(quint32(pool.n)))];
+            if (++p <= E) {
+                s.PlayStore[layer][p][1] = x;
+                enter(p);
+            }
+            continue;
+        }
+        if (openCount == 0) {
+            // Only a selection that holds one pick twice gets here: no pick is left for this play,
+            // and drawing again would never end. The play keeps what it has.
+            if (++p <= E)
+                enter(p);
+            continue;
+        }
+        const int j = rng.Draw(quint32(openCount)) - 1;
+        const int r = open[std::size_t(j)];
+        const int id = idOfPosition[std::size_t(r)];
+        auto &cells = s.PlayStore[layer][p];
+        cells[std::size_t(cursor.e)] = pool.pick[std::size_t(r)];
+        cursor.Hold(id);
+        if (everyPickOnce) {
+            open[std::size_t(j)] = open[std::size_t(--openCount)];
+        } else {
+            int kept = 0;
+            for (int i = 0; i < openCount; ++i)
+                if (idOfPosition[std::size_t(open[std::size_t(i)])] != id)
+                    open[std::size_t(kept++)] = open[std::size_t(i)];
+            openCount = kept;
+        }
+        if (cursor.e == K) {
+            if (++p <= E)
+                enter(p);
+            continue;
+        }
+        int next = 0;
+        for (int slot = cursor.e + 1; slot <= K; ++slot)
+            if (cells[std::size_t(slot)] == NoPick) {
+                next = slot;
+                break;
+            }
+        cursor.e = next;
+    }
+    random = rng;
 }
 
 void PlacePartialWheel(AppState &s, int layer, int K, int S, int L, WheelBuffer &buffer)
@@ -147,8 +241,15 @@ void PlacePartialWheel(AppState &s, int layer, int K, int S, int L, WheelBuffer 
     }
 }
 
-void WheelPass(AppState &s, Messages &messages, GeneratorView &view, qint16 mode, int layer, int K,
-               const SelectionPool &pool, PlayRange &range, WheelBuffer &buffer)
+void WheelPass(AppState &s,
+               Messages &messages,
+               GeneratorView &view,
+               qint16 mode,
+               int layer,
+               int K,
+               const SelectionPool &pool,
+               PlayRange &range,
+               WheelBuffer &buffer)
 {
     if (K < 1 || K > Limits::MaxPicks || pool.n < K)
         return;
@@ -219,8 +320,11 @@ void WheelPass(AppState &s, Messages &messages, GeneratorView &view, qint16 mode
     PlacePartialWheel(s, layer, K, range.S, range.L, buffer);
 }
 
-void GeneratePlays(AppState &s, Messages &messages, GeneratorView &view, PlayGridsView &grids,
-                   QRandomGenerator &random)
+void GeneratePlays(AppState &s,
+                   Messages &messages,
+                   GeneratorView &view,
+                   PlayGridsView &grids,
+                   PickRandom &random)
 {
     const qint16 chosen = view.ChosenMode();
     const qint16 mode = chosen == SelectionMode::Shuffle || chosen == SelectionMode::PartialWheel
@@ -287,29 +391,27 @@ void GeneratePlays(AppState &s, Messages &messages, GeneratorView &view, PlayGri
     }
     range.L = range.E;
 
-    WheelBuffer buffer;
-    if (wheel)
+    if (wheel) {
+        WheelBuffer buffer;
         WheelPass(s, messages, view, mode, 0, s.MainPicks, mainPool, range, buffer);
-    else
-        ShufflePass(s, 0, s.MainPicks, mainPool, range.S, range.E, random);
-
-    if (s.HasBonus() && range.E > 0) {
-        if (wheel)
+        if (s.HasBonus() && range.E > 0)
             WheelPass(s, messages, view, mode, 1, s.BonusPicks, bonusPool, range, buffer);
-        else
+    } else {
+        ShufflePass(s, 0, s.MainPicks, mainPool, range.S, range.E, random);
+        if (s.HasBonus())
             ShufflePass(s, 1, s.BonusPicks, bonusPool, range.S, range.E, random);
     }
 
     const bool written = range.E >= 1;
     if (written)
-        view.SetOutput(FormatPlayLabel(range.S), FormatPlayLabel(range.E),
+        view.SetOutput(FormatPlayLabel(range.S),
+                       FormatPlayLabel(range.E),
                        QString::number(range.E - range.S + 1));
     else
         view.SetOutput(QString(), QString(), QString());
 
     if (s.PlaysWindowOpen == 1) {
-        if (written
-            && (s.CurrentSlip < SlipOfPlay(range.S) || s.CurrentSlip > SlipOfPlay(range.E)))
+        if (written && (s.CurrentSlip < SlipOfPlay(range.S) || s.CurrentSlip > SlipOfPlay(range.E)))
             s.CurrentSlip = qint16(SlipOfPlay(range.S));
         RefreshPlayGrids(s, grids);
         grids.SetSlipCaption(PlaySlipCaption(s.CurrentSlip));

@@ -11,7 +11,7 @@
 class GeneratorView;
 class Messages;
 class PlayGridsView;
-class QRandomGenerator;
+class PickRandom;
 
 /// The picks of one layer of WheelSelection that a generation works with: positions 1..n hold the
 /// selected SlipIndex values in entry order (position 0 unused). Only entries 1..R count, R being
@@ -30,9 +30,16 @@ SelectionPool BuildSelectionPool(const AppState &s, int layer);
 class WheelBuffer
 {
 public:
-    WheelBuffer() : m_rows(std::make_unique<Rows>()) { Clear(); }
+    WheelBuffer()
+        : m_rows(std::make_unique<Rows>())
+    {
+        Clear();
+    }
     void Clear();
-    qint16 &operator()(int play, int slot) { return (*m_rows)[std::size_t(play)][std::size_t(slot)]; }
+    qint16 &operator()(int play, int slot)
+    {
+        return (*m_rows)[std::size_t(play)][std::size_t(slot)];
+    }
     qint16 operator()(int play, int slot) const
     {
         return (*m_rows)[std::size_t(play)][std::size_t(slot)];
@@ -44,7 +51,8 @@ private:
 };
 
 /// The plays a generation covers: first play S, last play E and the limit L of a wheel's bonus
-/// pass. A main wheel pass may shrink E and L; E = 0 means the user declined and nothing is written.
+/// pass. A main wheel pass may shrink E and L; E = 0 means the user declined and nothing is
+/// written.
 struct PlayRange
 {
     int S = 1;
@@ -63,21 +71,30 @@ int RoundHalfEven(double value);
 /// picks do not count.
 int LastPlayInUse(const AppState &s);
 
-/// Fills plays S..E of a layer with picks drawn uniformly from the pool, K different picks per
-/// play in the order drawn; marks each play 1 (in the main layer, also during the bonus pass). A
-/// play already full in this layer keeps its picks and hands the drawn pick on to slot 1 of the
-/// next play, never past E. Needs n > K (the generator checks the selection first).
-void ShufflePass(AppState &s, int layer, int K, const SelectionPool &pool, int S, int E,
-                 QRandomGenerator &random);
+/// Fills the empty slots 1..K of plays S..E of a layer in slot order, each with a pick drawn
+/// uniformly from the pool positions whose pick the play does not hold yet, so every play gets
+/// different picks in the order drawn; marks each play 1 (in the main layer, also during the bonus
+/// pass). A play already full in this layer keeps its picks and the pick drawn for it goes to slot
+/// 1 of the next play, never past E. A selection holding one pick twice may leave a play no pick
+/// to take: that play keeps its empty slots. Does nothing unless n > K.
+void ShufflePass(
+        AppState &s, int layer, int K, const SelectionPool &pool, int S, int E, PickRandom &random);
 
 /// Generates the combinations of the pool taken K at a time, in lexicographic order of pool
 /// positions, into rows S..E of the buffer and places them: a full wheel copies them to the plays
-/// with mark 3, a partial wheel through PlacePartialWheel with mark 2. The main pass shrinks E and L
-/// to the last combination when the wheel completes early; a full main wheel that does not fit
+/// with mark 3, a partial wheel through PlacePartialWheel with mark 2. The main pass shrinks E and
+/// L to the last combination when the wheel completes early; a full main wheel that does not fit
 /// asks whether to continue and sets E to 0 on No. The bonus pass cycles through its combinations
 /// until L. Returns nothing; range carries the result.
-void WheelPass(AppState &s, Messages &messages, GeneratorView &view, qint16 mode, int layer, int K,
-               const SelectionPool &pool, PlayRange &range, WheelBuffer &buffer);
+void WheelPass(AppState &s,
+               Messages &messages,
+               GeneratorView &view,
+               qint16 mode,
+               int layer,
+               int K,
+               const SelectionPool &pool,
+               PlayRange &range,
+               WheelBuffer &buffer);
 
 /// Copies buffer rows S..L into plays S..L of a layer, rows S, S + 2, S + 4, ... first and then
 /// rows S + 1, S + 3, ..., so the odd-numbered combinations come first; every placed row and play
@@ -90,5 +107,8 @@ void PlacePartialWheel(AppState &s, int layer, int K, int S, int L, WheelBuffer 
 /// CurrentSlip onto the written plays when the play slips window shows a slip outside them,
 /// makes the play grids re-read and sets PlaysDirty. Every refusal is a message before any play
 /// changes. The random draws come from `random`, which the caller seeds once.
-void GeneratePlays(AppState &s, Messages &messages, GeneratorView &view, PlayGridsView &grids,
-                   QRandomGenerator &random);
+void GeneratePlays(AppState &s,
+                   Messages &messages,
+                   GeneratorView &view,
+                   PlayGridsView &grids,
+                   PickRandom &random);

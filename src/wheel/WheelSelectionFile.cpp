@@ -45,9 +45,11 @@ void ParseWheelSelection(AppState &s, const QByteArray &file)
     const QByteArray main = RecordAt(file, s.CurrentGame, SelectionFile::RecordLength);
     ReadLayer(s, 0, main);
     if (s.HasBonus())
-        ReadLayer(s, 1,
+        ReadLayer(s,
+                  1,
                   RecordAt(file, s.CurrentGame + Limits::GameSlots, SelectionFile::RecordLength));
-    s.WheelSelection[0][0] = ReadOriginMark(QByteArrayView(main).sliced(SelectionFile::ModeOffset, 2));
+    s.WheelSelection[0][0]
+            = ReadOriginMark(QByteArrayView(main).sliced(SelectionFile::ModeOffset, 2));
 }
 
 QByteArray SelectionRecord(const AppState &s, int layer)
@@ -124,7 +126,9 @@ bool SaveWheelSelection(AppState &s, Messages &messages)
     QByteArray file = PreparedSelectionFile(bytes, &changed);
     PutRecord(file, s.CurrentGame, SelectionFile::RecordLength, SelectionRecord(s, 0));
     if (s.HasBonus())
-        PutRecord(file, s.CurrentGame + Limits::GameSlots, SelectionFile::RecordLength,
+        PutRecord(file,
+                  s.CurrentGame + Limits::GameSlots,
+                  SelectionFile::RecordLength,
                   SelectionRecord(s, 1));
     return SaveRecordFile(path, file, messages);
 }

@@ -20,8 +20,8 @@ constexpr qint16 FullWheel = 3;
 namespace SelectionFile {
 constexpr int RecordLength = 320;
 constexpr int Records = 2 * Limits::GameSlots;
-constexpr qsizetype FullSize = qsizetype(RecordLength) * Records;              // 12800
-constexpr qsizetype OldSize = qsizetype(RecordLength) * Limits::GameSlots;     // 6400
+constexpr qsizetype FullSize = qsizetype(RecordLength) * Records;          // 12800
+constexpr qsizetype OldSize = qsizetype(RecordLength) * Limits::GameSlots; // 6400
 constexpr int ModeOffset = 299;
 } // namespace SelectionFile
 

@@ -1,8 +1,8 @@
-#include "core/SharedState.h"
-#include "plays/PlayStore.h"
 #include "FakeMessages.h"
 #include "FakePlayGridsView.h"
 #include "TestSupport.h"
+#include "core/SharedState.h"
+#include "plays/PlayStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

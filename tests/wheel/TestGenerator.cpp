@@ -1,12 +1,12 @@
+#include "FakeMessages.h"
+#include "FakePlayGridsView.h"
 #include "core/SharedState.h"
 #include "plays/PlayStore.h"
 #include "wheel/Generator.h"
 #include "wheel/GeneratorView.h"
 #include "wheel/WheelSelectionFile.h"
-#include "FakeMessages.h"
-#include "FakePlayGridsView.h"
 
-#include <QRandomGenerator>
+#include "wheel/PickRandom.h"
 #include <QTest>
 
 #include <algorithm>
@@ -72,7 +72,7 @@ class TestGenerator : public QObject
     FakeMessages messages;
     FakeGeneratorView view;
     FakePlayGridsView grids;
-    QRandomGenerator random{20261218};
+    PickRandom random{20261218};
 
     /// Main selection: pick i (1-based) is slip cell 10 * i, so a play shows its pool positions.
     void SelectMain(int count)
@@ -124,9 +124,12 @@ private Q_SLOTS:
     {
         SelectMain(7);
         Generate();
-        const std::vector<Combination> expected = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7},
-                                                   {1, 2, 3, 4, 6, 7}, {1, 2, 3, 5, 6, 7},
-                                                   {1, 2, 4, 5, 6, 7}, {1, 3, 4, 5, 6, 7},
+        const std::vector<Combination> expected = {{1, 2, 3, 4, 5, 6},
+                                                   {1, 2, 3, 4, 5, 7},
+                                                   {1, 2, 3, 4, 6, 7},
+                                                   {1, 2, 3, 5, 6, 7},
+                                                   {1, 2, 4, 5, 6, 7},
+                                                   {1, 3, 4, 5, 6, 7},
                                                    {2, 3, 4, 5, 6, 7}};
         for (int play = 1; play <= 7; ++play) {
             QCOMPARE(MainPositions(play), expected[std::size_t(play - 1)]);
@@ -327,7 +330,8 @@ private Q_SLOTS:
         SelectMain(6);
         s.WheelSelection[0][8] = 3;
         Generate();
-        QCOMPARE(messages.Last(), QString("You need to select at least 7 main picks to shuffle or wheel."));
+        QCOMPARE(messages.Last(),
+                 QString("You need to select at least 7 main picks to shuffle or wheel."));
         s.WheelSelection[0][7] = 2;
         QCOMPARE(BuildSelectionPool(s, 0).n, 7);
     }
@@ -414,7 +418,7 @@ private Q_SLOTS:
         s.MainPicks = 10;
         view.mode = SelectionMode::Shuffle;
         view.shuffleTotal = "20";
-        random.seed(7);
+        random.Seed(7);
         Generate();
         const PlayStoreArray first = s.PlayStore;
         init();
@@ -422,7 +426,7 @@ private Q_SLOTS:
         s.MainPicks = 10;
         view.mode = SelectionMode::Shuffle;
         view.shuffleTotal = "20";
-        random.seed(7);
+        random.Seed(7);
         Generate();
         QVERIFY(s.PlayStore == first);
     }

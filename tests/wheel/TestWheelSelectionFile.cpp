@@ -1,7 +1,7 @@
-#include "core/SharedState.h"
-#include "wheel/WheelSelectionFile.h"
 #include "FakeMessages.h"
 #include "TestSupport.h"
+#include "core/SharedState.h"
+#include "wheel/WheelSelectionFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
