@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/RecordFile.h"
 #include "core/SharedState.h"
+#include "picks/PickCodes.h"
 
 #include <algorithm>
 #include <numeric>
@@ -24,22 +25,6 @@ QByteArray headerRecord()
 constexpr int pickOffset(int j)
 {
     return 3 * j + 2;
-}
-
-/// A pick field: two blanks are no pick; anything else is the number it starts with, and a field
-/// the program could not have written (a sign, letters) reads as 0.
-qint16 readPickField(const char *field)
-{
-    if (field[0] == ' ' && field[1] == ' ')
-        return NoPick;
-    return qint16(ClampTo(ReadLenientNumber(QByteArrayView(field, 2)), 0, 99));
-}
-
-void writePickField(char *field, int value)
-{
-    const QByteArray digits = QByteArray::number(ClampTo(value, 0, 99));
-    field[0] = digits.size() == 2 ? digits[0] : ' ';
-    field[1] = digits.back();
 }
 
 } // namespace
@@ -66,7 +51,7 @@ void ParseDrawHistory(AppState &s, const QByteArray &bytes)
         qint16 *row = s.DrawHistory.row(at);
         row[0] = qint16(day);
         for (int j = 1; j <= picks; ++j)
-            row[j] = readPickField(record.constData() + pickOffset(j));
+            row[j] = ReadPickCode(QByteArrayView(record.constData() + pickOffset(j), 2));
     }
 }
 
@@ -85,7 +70,7 @@ QByteArray BuildDrawHistoryFile(const AppState &s)
         std::copy_n(day.constData(), std::min<qsizetype>(day.size(), DateFieldWidth), record);
         for (int j = 1; j <= picks; ++j)
             if (row[j] >= 0)
-                writePickField(record + pickOffset(j), row[j]);
+                std::copy_n(WritePickCode(row[j]).constData(), 2, record + pickOffset(j));
     }
     return file;
 }

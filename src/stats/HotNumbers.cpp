@@ -1,6 +1,7 @@
 #include "stats/HotNumbers.h"
 
 #include "core/SharedState.h"
+#include "picks/PickCodes.h"
 #include "stats/HotGridView.h"
 #include "stats/PairTables.h"
 #include "stats/RepeatersNoHitters.h"
@@ -11,25 +12,6 @@
 #include <vector>
 
 namespace {
-
-QString cardText(int n)
-{
-    if (n <= 0 || n >= 53)
-        return QString();
-    const char suit = n <= 13 ? 'h' : n <= 26 ? 'c' : n <= 39 ? 'd' : 's';
-    int rank = n % 13;
-    if (rank == 0)
-        rank = 13;
-    QString text;
-    switch (rank) {
-    case 1: text = QStringLiteral("A"); break;
-    case 11: text = QStringLiteral("J"); break;
-    case 12: text = QStringLiteral("Q"); break;
-    case 13: text = QStringLiteral("K"); break;
-    default: text = QString::number(rank); break;
-    }
-    return text + QLatin1Char(suit);
-}
 
 int drawings(const AppState &s)
 {
@@ -100,6 +82,14 @@ void CountHotNumbers(AppState &s)
         s.HotNumbers(i, 1) = qint16(hot[i].hits);
     }
     s.HotNumbersLast = qint16(int(hot.size()) - 1);
+}
+
+void ComputeAllHotTables(AppState &s)
+{
+    CountHotNumbers(s);
+    ComputePairTables(s);
+    ComputeRepeaters(s);
+    ComputeNoHitters(s);
 }
 
 int HotTableRows(const AppState &s, int kind)
@@ -255,7 +245,7 @@ QString GameIntervalText(int drawingCount, int hits)
 
 QString HotNumberText(const AppState &s, int number)
 {
-    return s.IsCardGame() ? cardText(number) : QString::number(number);
+    return s.IsCardGame() ? FormatCardText(number) : QString::number(number);
 }
 
 QString PairText(const AppState &s, int low, int high)

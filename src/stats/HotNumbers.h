@@ -40,6 +40,10 @@ bool HotScopeApplies(const AppState &s);
 /// at least once in the scope, by hits descending, then number ascending. Touches no screen.
 void CountHotNumbers(AppState &s);
 
+/// Recomputes all five tables from the history window at once (the two pair tables from one count
+/// of the pairs) and clears the four stale flags; touches no screen.
+void ComputeAllHotTables(AppState &s);
+
 /// The refresh after every change of the history window, the scope or a pick: recounts the hot
 /// numbers, recomputes the table shown (clearing only its stale flag), sets its grid caption and
 /// row count, makes the grid re-read its rows and puts its current cell on the first row.

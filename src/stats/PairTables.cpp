@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -14,7 +15,8 @@ constexpr int Values = HighestCountedValue + 1;
 /// How many drawings of the history window hold each pair of hot numbers, counted in one pass
 /// over the drawings: every drawing adds one to each pair of distinct hot numbers it holds. This
 /// replaces a scan of every drawing for every pair (up to 4950 pairs × 1000 drawings × 10 picks)
-/// by at most 45 additions per drawing.
+/// by at most 45 additions per drawing. Lives on the stack: the count runs on every typed pick,
+/// and heap traffic of this size costs more than the counting.
 struct PairCounts
 {
     explicit PairCounts(const AppState &s)
@@ -22,105 +24,123 @@ struct PairCounts
         std::array<bool, Values> isHot{};
         for (int i = 0; i <= s.HotNumbersLast && i < s.HotNumbers.rows(); ++i) {
             const int v = s.HotNumbers(i, 0);
-            if (v >= 0 && v < Values && !isHot[v]) {
+            if (v >= 0 && v < Values)
                 isHot[v] = true;
-                hot.push_back(v);
-            }
         }
-        std::sort(hot.begin(), hot.end());
-        counts.assign(std::size_t(Values) * Values, 0);
+        for (int v = 0; v < Values; ++v)
+            if (isHot[v])
+                hot[hotCount++] = v;
+        // Only the rows of hot numbers are ever read or written.
+        for (int i = 0; i < hotCount; ++i)
+            std::fill_n(counts.data() + std::size_t(hot[i]) * Values, Values, std::uint16_t(0));
+        if (s.WindowLast <= 0)
+            return;
+
         const WindowPicks w(s);
         std::array<int, Limits::MaxPicks> present{};
         for (int r = 0; r < w.rows; ++r) {
             const qint16 *row = w.row(r);
             std::uint64_t seen[2] = {0, 0};
-            int n = 0;
             for (int j = 1; j <= w.picks; ++j) {
                 const int v = row[j];
-                if (v < 0 || v >= Values || !isHot[v])
-                    continue;
-                const std::uint64_t bit = std::uint64_t(1) << (v & 63);
-                if (seen[v >> 6] & bit)
-                    continue;
-                seen[v >> 6] |= bit;
-                present[n++] = v;
+                if (v >= 0 && v < Values && isHot[v])
+                    seen[v >> 6] |= std::uint64_t(1) << (v & 63);
             }
-            for (int a = 0; a < n; ++a)
+            // The distinct hot numbers of the drawing, ascending, straight from the bit set.
+            int n = 0;
+            for (int word = 0; word < 2; ++word)
+                for (std::uint64_t bits = seen[word]; bits != 0; bits &= bits - 1)
+                    present[n++] = word * 64 + std::countr_zero(bits);
+            for (int a = 0; a + 1 < n; ++a) {
+                std::uint16_t *counted = counts.data() + std::size_t(present[a]) * Values;
                 for (int b = a + 1; b < n; ++b)
-                    ++counts[index(present[a], present[b])];
+                    ++counted[present[b]];
+            }
         }
     }
 
-    static std::size_t index(int a, int b)
-    {
-        return a < b ? std::size_t(a) * Values + b : std::size_t(b) * Values + a;
-    }
-    int count(int low, int high) const { return counts[index(low, high)]; }
+    /// Drawings holding both low and high (low < high, both hot).
+    int count(int low, int high) const { return counts[std::size_t(low) * Values + high]; }
 
-    std::vector<int> hot;              // the hot numbers, ascending
-    std::vector<std::uint16_t> counts; // drawings per pair; at most 1000
+    std::array<int, Values> hot{}; // the hot numbers, ascending
+    int hotCount = 0;
+    std::array<std::uint16_t, std::size_t(Values) * Values> counts; // at most 1000 per pair
 };
+
+void fillHotPairs(AppState &s, const PairCounts &pairs)
+{
+    // A counting sort by together-count, highest first; the pairs are visited by low, then high
+    // number, which is the order among equal counts.
+    std::array<int, Limits::MaxDrawings + 2> start{};
+    int total = 0;
+    int most = 0;
+    for (int i = 0; i < pairs.hotCount; ++i)
+        for (int j = i + 1; j < pairs.hotCount; ++j) {
+            const int c = pairs.count(pairs.hot[i], pairs.hot[j]);
+            if (c >= 2) {
+                ++start[std::size_t(c)];
+                ++total;
+                most = std::max(most, c);
+            }
+        }
+    int at = 0;
+    for (int c = most; c >= 2; --c) {
+        const int n = start[std::size_t(c)];
+        start[std::size_t(c)] = at;
+        at += n;
+    }
+    s.HotPairs.Redim(std::max(1, total), 4);
+    qint16 *cells = s.HotPairs.row(0);
+    for (int i = 0; i < pairs.hotCount && total > 0; ++i)
+        for (int j = i + 1; j < pairs.hotCount; ++j) {
+            const int low = pairs.hot[i];
+            const int high = pairs.hot[j];
+            const int c = pairs.count(low, high);
+            if (c >= 2) {
+                qint16 *row = cells + std::size_t(start[std::size_t(c)]++) * 4;
+                row[0] = qint16(low);
+                row[1] = qint16(high);
+                row[2] = qint16(c);
+            }
+        }
+    s.HotPairsLast = qint16(total - 1);
+    s.HotPairsStale = 0;
+}
+
+void fillPairedOnce(AppState &s, const PairCounts &pairs)
+{
+    int total = 0;
+    for (int i = 0; i < pairs.hotCount; ++i)
+        for (int j = i + 1; j < pairs.hotCount; ++j)
+            total += pairs.count(pairs.hot[i], pairs.hot[j]) == 1;
+    s.PairedOnce.Redim(std::max(1, total), 3);
+    qint16 *row = s.PairedOnce.row(0);
+    for (int i = 0; i < pairs.hotCount && total > 0; ++i)
+        for (int j = i + 1; j < pairs.hotCount; ++j)
+            if (pairs.count(pairs.hot[i], pairs.hot[j]) == 1) {
+                row[0] = qint16(pairs.hot[i]);
+                row[1] = qint16(pairs.hot[j]);
+                row += 3;
+            }
+    s.PairedOnceLast = qint16(total - 1);
+    s.PairedOnceStale = 0;
+}
 
 } // namespace
 
 void ComputeHotPairs(AppState &s)
 {
-    s.HotPairsLast = -1;
-    struct Pair
-    {
-        int low;
-        int high;
-        int count;
-    };
-    std::vector<Pair> pairs;
-    int most = 0;
-    if (s.WindowLast > 0) {
-        const PairCounts counts(s);
-        const std::vector<int> &hot = counts.hot;
-        for (std::size_t i = 0; i < hot.size(); ++i)
-            for (std::size_t j = i + 1; j < hot.size(); ++j) {
-                const int c = counts.count(hot[i], hot[j]);
-                if (c >= 2) {
-                    pairs.push_back({hot[i], hot[j], c});
-                    most = std::max(most, c);
-                }
-            }
-    }
-    // The pairs were collected by low, then high number; a counting sort by together-count
-    // (descending) keeps that order among equal counts.
-    std::vector<int> start(std::size_t(most) + 2, 0);
-    for (const Pair &p : pairs)
-        ++start[std::size_t(most - p.count) + 1];
-    for (std::size_t k = 1; k < start.size(); ++k)
-        start[k] += start[k - 1];
-    s.HotPairs.Redim(std::max<int>(1, int(pairs.size())), 4);
-    for (const Pair &p : pairs) {
-        const int at = start[std::size_t(most - p.count)]++;
-        s.HotPairs(at, 0) = qint16(p.low);
-        s.HotPairs(at, 1) = qint16(p.high);
-        s.HotPairs(at, 2) = qint16(p.count);
-    }
-    s.HotPairsLast = qint16(int(pairs.size()) - 1);
-    s.HotPairsStale = 0;
+    fillHotPairs(s, PairCounts(s));
 }
 
 void ComputePairedOnce(AppState &s)
 {
-    s.PairedOnceLast = -1;
-    std::vector<std::pair<int, int>> pairs;
-    if (s.WindowLast > 0) {
-        const PairCounts counts(s);
-        const std::vector<int> &hot = counts.hot;
-        for (std::size_t i = 0; i < hot.size(); ++i)
-            for (std::size_t j = i + 1; j < hot.size(); ++j)
-                if (counts.count(hot[i], hot[j]) == 1)
-                    pairs.emplace_back(hot[i], hot[j]);
-    }
-    s.PairedOnce.Redim(std::max<int>(1, int(pairs.size())), 3);
-    for (int i = 0; i < int(pairs.size()); ++i) {
-        s.PairedOnce(i, 0) = qint16(pairs[i].first);
-        s.PairedOnce(i, 1) = qint16(pairs[i].second);
-    }
-    s.PairedOnceLast = qint16(int(pairs.size()) - 1);
-    s.PairedOnceStale = 0;
+    fillPairedOnce(s, PairCounts(s));
+}
+
+void ComputePairTables(AppState &s)
+{
+    const PairCounts pairs(s);
+    fillHotPairs(s, pairs);
+    fillPairedOnce(s, pairs);
 }

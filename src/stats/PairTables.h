@@ -11,3 +11,7 @@ void ComputeHotPairs(AppState &s);
 /// Rebuilds PairedOnce and PairedOnceLast: every pair of hot numbers drawn together in exactly one
 /// drawing, by low number, then high number ascending. Clears PairedOnceStale.
 void ComputePairedOnce(AppState &s);
+
+/// ComputeHotPairs and ComputePairedOnce from one count of the pairs, for callers that need both
+/// tables (the print report, a recount of every table).
+void ComputePairTables(AppState &s);
