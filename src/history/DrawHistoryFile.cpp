@@ -32,7 +32,7 @@ constexpr int pickOffset(int j)
 QString DrawHistoryPath(const AppState &s)
 {
     return s.DataDirectory + QStringLiteral("GAME") + TwoDigits(s.CurrentGame)
-            + QStringLiteral(".CDB");
+           + QStringLiteral(".CDB");
 }
 
 void ParseDrawHistory(AppState &s, const QByteArray &bytes)

@@ -15,8 +15,8 @@ void ExtractHistoryWindow(AppState &s);
 /// hot table shown and positions the log grid on the drawing of `day` (-1: the most recent one).
 /// A day outside the history set selects the most recent drawing and says so, unless a new
 /// drawing's date is being picked (PendingLogDay -1).
-void RefreshHistoryWindow(AppState &s, Messages &messages, LogGridView &logGrid,
-                          HotGridView &hotGrid, int day);
+void RefreshHistoryWindow(
+        AppState &s, Messages &messages, LogGridView &logGrid, HotGridView &hotGrid, int day);
 
 /// The message shown when the drawing to select lies outside the history set.
 extern const char *const RecordOutsideHistorySetMessage;

@@ -38,8 +38,8 @@ void ExtractHistoryWindow(AppState &s)
     s.WindowLast = qint16(filled - 1);
 }
 
-void RefreshHistoryWindow(AppState &s, Messages &messages, LogGridView &logGrid,
-                          HotGridView &hotGrid, int day)
+void RefreshHistoryWindow(
+        AppState &s, Messages &messages, LogGridView &logGrid, HotGridView &hotGrid, int day)
 {
     logGrid.EndCellEditing();
     logGrid.SetDateButtonShown(false);

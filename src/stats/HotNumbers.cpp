@@ -37,9 +37,12 @@ PickColumns HotScopeColumns(const AppState &s)
         return {1, picks};
     const int mainPicks = picks - s.BonusPicks;
     switch (s.HotScope) {
-    case 0: return {1, mainPicks};
-    case 1: return {mainPicks + 1, picks};
-    default: return {1, picks};
+    case 0:
+        return {1, mainPicks};
+    case 1:
+        return {mainPicks + 1, picks};
+    default:
+        return {1, picks};
     }
 }
 
@@ -71,9 +74,8 @@ void CountHotNumbers(AppState &s)
         if (counts[n] > 0)
             hot.push_back({n, counts[n]});
     // Hits descending, numbers ascending among equal hits: the numbers already run ascending.
-    std::stable_sort(hot.begin(), hot.end(), [](const Hit &a, const Hit &b) {
-        return a.hits > b.hits;
-    });
+    std::stable_sort(
+            hot.begin(), hot.end(), [](const Hit &a, const Hit &b) { return a.hits > b.hits; });
 
     s.HotNumbers.Redim(std::max<int>(1, int(hot.size())), 4);
     for (int i = 0; i < int(hot.size()); ++i) {
@@ -97,12 +99,28 @@ int HotTableRows(const AppState &s, int kind)
     int last = -1;
     int held = 0;
     switch (kind) {
-    case HotKind::Numbers: last = s.HotNumbersLast; held = s.HotNumbers.rows(); break;
-    case HotKind::Pairs: last = s.HotPairsLast; held = s.HotPairs.rows(); break;
-    case HotKind::PairedOnce: last = s.PairedOnceLast; held = s.PairedOnce.rows(); break;
-    case HotKind::Repeaters: last = s.RepeatersLast; held = s.Repeaters.rows(); break;
-    case HotKind::NoHitters: last = s.NoHittersLast; held = s.NoHitters.rows(); break;
-    default: return 0;
+    case HotKind::Numbers:
+        last = s.HotNumbersLast;
+        held = s.HotNumbers.rows();
+        break;
+    case HotKind::Pairs:
+        last = s.HotPairsLast;
+        held = s.HotPairs.rows();
+        break;
+    case HotKind::PairedOnce:
+        last = s.PairedOnceLast;
+        held = s.PairedOnce.rows();
+        break;
+    case HotKind::Repeaters:
+        last = s.RepeatersLast;
+        held = s.Repeaters.rows();
+        break;
+    case HotKind::NoHitters:
+        last = s.NoHittersLast;
+        held = s.NoHitters.rows();
+        break;
+    default:
+        return 0;
     }
     // A table emptied by the refresh of an empty log holds fewer rows than its last index says.
     return std::clamp(last + 1, 0, held);
@@ -114,33 +132,47 @@ QStringList HotColumnCaptions(const AppState &s, int kind)
     switch (kind) {
     case HotKind::Pairs:
         return {cards ? QStringLiteral("Cards") : QStringLiteral("Numbers"),
-                QStringLiteral("Hits"), QStringLiteral("%"), QStringLiteral("Game Interval")};
+                QStringLiteral("Hits"),
+                QStringLiteral("%"),
+                QStringLiteral("Game Interval")};
     case HotKind::PairedOnce:
-        return {cards ? QStringLiteral("Cards") : QStringLiteral("Numbers"), QString(), QString(),
+        return {cards ? QStringLiteral("Cards") : QStringLiteral("Numbers"),
+                QString(),
+                QString(),
                 QString()};
     case HotKind::Repeaters:
-        return {cards ? QStringLiteral("Card") : QStringLiteral("Number"), QStringLiteral("Reps."),
-                QStringLiteral("%"), QStringLiteral("Game Interval")};
+        return {cards ? QStringLiteral("Card") : QStringLiteral("Number"),
+                QStringLiteral("Reps."),
+                QStringLiteral("%"),
+                QStringLiteral("Game Interval")};
     case HotKind::NoHitters:
-        return {cards ? QStringLiteral("Card") : QStringLiteral("Number"), QString(), QString(),
+        return {cards ? QStringLiteral("Card") : QStringLiteral("Number"),
+                QString(),
+                QString(),
                 QString()};
     default:
-        return {cards ? QStringLiteral("Card") : QStringLiteral("Number"), QStringLiteral("Hits"),
-                QStringLiteral("%"), QStringLiteral("Game Interval")};
+        return {cards ? QStringLiteral("Card") : QStringLiteral("Number"),
+                QStringLiteral("Hits"),
+                QStringLiteral("%"),
+                QStringLiteral("Game Interval")};
     }
 }
 
 QString HotInLastCaption(const AppState &s, int kind)
 {
     switch (kind) {
-    case HotKind::Pairs: return QStringLiteral("Hot Pairs in last") + gamesSuffix(s);
-    case HotKind::PairedOnce: return QStringLiteral("Paired once in last") + gamesSuffix(s);
-    case HotKind::Repeaters: return QStringLiteral("Hot Repeaters in last") + gamesSuffix(s);
-    case HotKind::NoHitters: return QStringLiteral("No Hitters in last") + gamesSuffix(s);
+    case HotKind::Pairs:
+        return QStringLiteral("Hot Pairs in last") + gamesSuffix(s);
+    case HotKind::PairedOnce:
+        return QStringLiteral("Paired once in last") + gamesSuffix(s);
+    case HotKind::Repeaters:
+        return QStringLiteral("Hot Repeaters in last") + gamesSuffix(s);
+    case HotKind::NoHitters:
+        return QStringLiteral("No Hitters in last") + gamesSuffix(s);
     default:
         return (s.IsCardGame() ? QStringLiteral("Hot Cards in last")
                                : QStringLiteral("Hot Numbers in last"))
-                + gamesSuffix(s);
+               + gamesSuffix(s);
     }
 }
 
@@ -149,10 +181,14 @@ QString HotGridCaption(const AppState &s, int kind)
     if (HotTableRows(s, kind) > 0)
         return HotInLastCaption(s, kind);
     switch (kind) {
-    case HotKind::Pairs: return QStringLiteral("Pairs (none found)");
-    case HotKind::PairedOnce: return QStringLiteral("Paired once (none found)");
-    case HotKind::Repeaters: return QStringLiteral("Hot Repeaters (none found)");
-    case HotKind::NoHitters: return QStringLiteral("No Hitters (none found)");
+    case HotKind::Pairs:
+        return QStringLiteral("Pairs (none found)");
+    case HotKind::PairedOnce:
+        return QStringLiteral("Paired once (none found)");
+    case HotKind::Repeaters:
+        return QStringLiteral("Hot Repeaters (none found)");
+    case HotKind::NoHitters:
+        return QStringLiteral("No Hitters (none found)");
     default:
         return s.IsCardGame() ? QStringLiteral("Hot Cards (none found)")
                               : QStringLiteral("Hot Numbers (none found)");
@@ -164,22 +200,36 @@ namespace {
 void computeKind(AppState &s, int kind)
 {
     switch (kind) {
-    case HotKind::Pairs: ComputeHotPairs(s); break;
-    case HotKind::PairedOnce: ComputePairedOnce(s); break;
-    case HotKind::Repeaters: ComputeRepeaters(s); break;
-    case HotKind::NoHitters: ComputeNoHitters(s); break;
-    default: break;
+    case HotKind::Pairs:
+        ComputeHotPairs(s);
+        break;
+    case HotKind::PairedOnce:
+        ComputePairedOnce(s);
+        break;
+    case HotKind::Repeaters:
+        ComputeRepeaters(s);
+        break;
+    case HotKind::NoHitters:
+        ComputeNoHitters(s);
+        break;
+    default:
+        break;
     }
 }
 
 bool isStale(const AppState &s, int kind)
 {
     switch (kind) {
-    case HotKind::Pairs: return s.HotPairsStale == 1;
-    case HotKind::PairedOnce: return s.PairedOnceStale == 1;
-    case HotKind::Repeaters: return s.RepeatersStale == 1;
-    case HotKind::NoHitters: return s.NoHittersStale == 1;
-    default: return false;
+    case HotKind::Pairs:
+        return s.HotPairsStale == 1;
+    case HotKind::PairedOnce:
+        return s.PairedOnceStale == 1;
+    case HotKind::Repeaters:
+        return s.RepeatersStale == 1;
+    case HotKind::NoHitters:
+        return s.NoHittersStale == 1;
+    default:
+        return false;
     }
 }
 
@@ -266,10 +316,14 @@ QString HotCellValue(const AppState &s, int row, int col)
     const int n = drawings(s);
     const auto counted = [&](int count) {
         switch (col) {
-        case 1: return QString::number(count);
-        case 2: return HitPercentText(count, n);
-        case 3: return GameIntervalText(n, count);
-        default: return QString();
+        case 1:
+            return QString::number(count);
+        case 2:
+            return HitPercentText(count, n);
+        case 3:
+            return GameIntervalText(n, count);
+        default:
+            return QString();
         }
     };
     switch (kind) {

@@ -51,7 +51,8 @@ void ComputeRepeaters(AppState &s)
         for (int n = 0; n < Values; ++n)
             if (repeats[n] > 0)
                 repeaters.push_back({n, repeats[n]});
-        std::stable_sort(repeaters.begin(), repeaters.end(),
+        std::stable_sort(repeaters.begin(),
+                         repeaters.end(),
                          [](const Repeater &a, const Repeater &b) { return a.count > b.count; });
     }
     s.Repeaters.Redim(std::max<int>(1, int(repeaters.size())), 3);

@@ -37,8 +37,8 @@ void setWindow(AppState &s, const std::vector<std::vector<int>> &drawings)
     for (int r = 0; r < int(drawings.size()); ++r) {
         s.HistoryWindow(r, 0) = qint16(100 + r);
         for (int j = 1; j <= s.PickCount; ++j)
-            s.HistoryWindow(r, j) = j <= int(drawings[r].size()) ? qint16(drawings[r][j - 1])
-                                                                 : NoPick;
+            s.HistoryWindow(r, j)
+                    = j <= int(drawings[r].size()) ? qint16(drawings[r][j - 1]) : NoPick;
     }
     s.WindowLast = qint16(int(drawings.size()) - 1);
 }
@@ -86,16 +86,17 @@ private Q_SLOTS:
     void hotNumbersRankByHitsThenNumber()
     {
         AppState s = game(0, 6, 0, 1, 49);
-        setWindow(s, {{7, 3, 12, 20, 30, 40},
-                      {7, 3, 12, 21, 31, 41},
-                      {7, 22, 32, 42, 1, 2},
-                      {7, 23, 33, 43, 4, 5},
-                      {6, 8, 9, 10, 11, 13},
-                      {14, 15, 16, 17, 18, 19},
-                      {24, 25, 26, 27, 28, 29},
-                      {34, 35, 36, 37, 38, 39},
-                      {44, 45, 46, 47, 48, 49},
-                      {}});
+        setWindow(s,
+                  {{7, 3, 12, 20, 30, 40},
+                   {7, 3, 12, 21, 31, 41},
+                   {7, 22, 32, 42, 1, 2},
+                   {7, 23, 33, 43, 4, 5},
+                   {6, 8, 9, 10, 11, 13},
+                   {14, 15, 16, 17, 18, 19},
+                   {24, 25, 26, 27, 28, 29},
+                   {34, 35, 36, 37, 38, 39},
+                   {44, 45, 46, 47, 48, 49},
+                   {}});
         CountHotNumbers(s);
         const QStringList rows = rowsShown(s, HotKind::Numbers);
         QCOMPARE(rows.mid(0, 3), QStringList({"7|4|40|2.5", "3|2|20|5.0", "12|2|20|5.0"}));
@@ -112,8 +113,8 @@ private Q_SLOTS:
         QTest::newRow("main") << 1 << 0 << QStringList({"1", "2", "3", "4", "5"});
         QTest::newRow("bonus") << 1 << 1 << QStringList({"6"});
         QTest::newRow("all") << 1 << 2 << QStringList({"1", "2", "3", "4", "5", "6"});
-        QTest::newRow("no bonus, scope ignored") << 0 << 1
-                                                 << QStringList({"1", "2", "3", "4", "5"});
+        QTest::newRow("no bonus, scope ignored")
+                << 0 << 1 << QStringList({"1", "2", "3", "4", "5"});
     }
     void scopeChoosesThePickColumns()
     {
@@ -227,9 +228,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("none");
-        QTest::newRow("numbers") << 1 << "Hot Numbers in last 3 games" << "Hot Numbers (none found)";
-        QTest::newRow("pairs") << 2 << "Hot Pairs in last 3 games" << "Pairs (none found)";
-        QTest::newRow("once") << 3 << "Paired once in last 3 games" << "Paired once (none found)";
+        QTest::newRow("numbers") << 1 << "Hot Numbers in last 3 games"
+                                 << "Hot Numbers (none found)";
+        QTest::newRow("pairs") << 2 << "Hot Pairs in last 3 games"
+                               << "Pairs (none found)";
+        QTest::newRow("once") << 3 << "Paired once in last 3 games"
+                              << "Paired once (none found)";
         QTest::newRow("repeaters") << 4 << "Hot Repeaters in last 3 games"
                                    << "Hot Repeaters (none found)";
         QTest::newRow("no-hitters") << 5 << "No Hitters in last 3 games"
@@ -246,7 +250,8 @@ private Q_SLOTS:
         setWindow(s, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}});
         FakeHotGridView grid;
         RecountHotTables(s, grid);
-        QCOMPARE(grid.caption, kind == HotKind::PairedOnce || kind == HotKind::NoHitters ? none : found);
+        QCOMPARE(grid.caption,
+                 kind == HotKind::PairedOnce || kind == HotKind::NoHitters ? none : found);
         setWindow(s, {{}, {}, {}});
         RecountHotTables(s, grid);
         QCOMPARE(grid.caption, kind == HotKind::NoHitters ? found : none);
@@ -273,8 +278,7 @@ private Q_SLOTS:
         setWindow(s, {{1, 2, 3}, {1, 2, 4}});
         computeAll(s);
         QCOMPARE(rowsShown(s, HotKind::Pairs), QStringList({"1, 2|2|100|1.0"}));
-        QCOMPARE(rowsShown(s, HotKind::PairedOnce),
-                 QStringList({"1, 3", "1, 4", "2, 3", "2, 4"}));
+        QCOMPARE(rowsShown(s, HotKind::PairedOnce), QStringList({"1, 3", "1, 4", "2, 3", "2, 4"}));
         QCOMPARE(s.HotPairsStale, qint16(0));
         QCOMPARE(s.PairedOnceStale, qint16(0));
     }
@@ -341,9 +345,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("6 from 49") << 1 << 49 << 0 << 49 << "1" << "49";
-        QTest::newRow("digits") << 0 << 9 << 0 << 10 << "0" << "9";
-        QTest::newRow("cards") << 1 << 52 << 3 << 52 << "Ah" << "Ks";
+        QTest::newRow("6 from 49") << 1 << 49 << 0 << 49 << "1"
+                                   << "49";
+        QTest::newRow("digits") << 0 << 9 << 0 << 10 << "0"
+                                << "9";
+        QTest::newRow("cards") << 1 << 52 << 3 << 52 << "Ah"
+                               << "Ks";
     }
     void noHittersCoverTheMainRange()
     {
@@ -368,8 +375,8 @@ private Q_SLOTS:
         AppState s = game(0, 7, 0, 1, 49);
         std::vector<std::vector<int>> drawings;
         for (int r = 0; r < 7; ++r)
-            drawings.push_back({7 * r + 1, 7 * r + 2, 7 * r + 3, 7 * r + 4, 7 * r + 5, 7 * r + 6,
-                                7 * r + 7});
+            drawings.push_back(
+                    {7 * r + 1, 7 * r + 2, 7 * r + 3, 7 * r + 4, 7 * r + 5, 7 * r + 6, 7 * r + 7});
         setWindow(s, drawings);
         s.HotTableKind = HotKind::NoHitters;
         FakeHotGridView grid;
@@ -466,8 +473,7 @@ private Q_SLOTS:
             for (int type = 0; type <= 5; ++type) {
                 const bool cards = type >= 3;
                 const int mainPicks = 1 + int(random.bounded(cards ? 7 : 10));
-                const int bonusPicks = mainPicks < 10 ? 1 + int(random.bounded(10 - mainPicks))
-                                                      : 0;
+                const int bonusPicks = mainPicks < 10 ? 1 + int(random.bounded(10 - mainPicks)) : 0;
                 const int low = cards ? 1 : int(random.bounded(2));
                 const int high = cards ? 52 : low + 1 + int(random.bounded(99 - low));
                 AppState s = game(type, mainPicks, bonusPicks, low, high);
@@ -478,9 +484,9 @@ private Q_SLOTS:
                 s.DuplicatesAllowed = qint16(!cards && random.bounded(2) == 1);
                 if (type == 2 || type == 5)
                     s.BonusHigh = qint16(cards ? 52 : 1 + random.bounded(99));
-                const int count = round % 17 == 0 ? int(random.bounded(1001))
-                        : round % 10 == 0         ? int(random.bounded(3))
-                                                  : int(random.bounded(41));
+                const int count = round % 17 == 0   ? int(random.bounded(1001))
+                                  : round % 10 == 0 ? int(random.bounded(3))
+                                                    : int(random.bounded(41));
                 s.DrawHistory.Redim(Limits::MaxDrawings, s.PickCount + 1);
                 for (int i = 0; i < count; ++i) {
                     s.DrawHistory(i, 0) = qint16(1 + i);
@@ -488,9 +494,10 @@ private Q_SLOTS:
                         const bool bonus = j > s.MainPicks;
                         const int lo = bonus ? s.BonusLow : s.MainLow;
                         const int hi = bonus ? s.BonusHigh : s.MainHigh;
-                        s.DrawHistory(i, j) = random.bounded(12) == 0
-                                ? NoPick
-                                : qint16(lo + int(random.bounded(hi - lo + 1)));
+                        s.DrawHistory(i, j)
+                                = random.bounded(12) == 0
+                                          ? NoPick
+                                          : qint16(lo + int(random.bounded(hi - lo + 1)));
                     }
                 }
                 s.LastDrawIndex = qint16(count - 1);
@@ -501,9 +508,14 @@ private Q_SLOTS:
                     for (int scope = 0; scope <= 2; ++scope) {
                         s.HotScope = qint16(scope);
                         AppState fast = s;
+                        AppState together = s;
                         AppState literal = s;
                         computeAll(fast);
+                        ComputeAllHotTables(together);
                         computeAllLiterally(literal);
+                        QCOMPARE(together.HotPairs, fast.HotPairs);
+                        QCOMPARE(together.PairedOnce, fast.PairedOnce);
+                        QCOMPARE(together.Repeaters, fast.Repeaters);
                         QCOMPARE(fast.HotNumbersLast, literal.HotNumbersLast);
                         QCOMPARE(fast.HotNumbers, literal.HotNumbers);
                         QCOMPARE(fast.HotPairsLast, literal.HotPairsLast);
