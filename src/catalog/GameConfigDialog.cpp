@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,8 +49,11 @@ GameConfigDialog::GameConfigDialog(AppState &state, Messages &messages, GameConf
         QRegularExpression(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]*")), m_name));
     m_name->installEventFilter(this);
     nameLabel->setBuddy(m_name);
-    general->addWidget(nameLabel, 0, 0);
-    general->addWidget(m_name, 1, 0);
+    auto *nameColumn = new QVBoxLayout;
+    nameColumn->addWidget(nameLabel);
+    nameColumn->addWidget(m_name);
+    nameColumn->addStretch(1);
+    general->addLayout(nameColumn, 0, 0, 2, 1);
 
     QComboBox *order = AddList(ConfigList::Order,
                                QStringLiteral("Does it matter which order the numbers or cards are "
@@ -59,12 +63,17 @@ GameConfigDialog::GameConfigDialog(AppState &state, Messages &messages, GameConf
         = AddList(ConfigList::Duplicates,
                   QStringLiteral("Can a number be duplicated in the same drawing?             "
                                  "Example:  pair of 3's in Main set...or pair of 3's in Bonus set."));
+    // The runs of blanks end the first sentence of each label: the labels are as wide as that
+    // sentence, so the rest wraps onto the lines below it.
+    const QFontMetrics fm(font());
+    m_labels[ConfigList::Order]->setFixedWidth(
+        fm.horizontalAdvance(QStringLiteral("Does it matter which order the numbers or cards are drawn?")) + 12);
+    m_labels[ConfigList::Duplicates]->setFixedWidth(m_labels[ConfigList::Order]->width());
     general->addWidget(m_labels[ConfigList::Order], 0, 1);
     general->addWidget(order, 0, 2, Qt::AlignTop);
-    general->addWidget(m_labels[ConfigList::Duplicates], 1, 1, 2, 1);
+    general->addWidget(m_labels[ConfigList::Duplicates], 1, 1);
     general->addWidget(duplicates, 1, 2, Qt::AlignTop);
-    general->setColumnStretch(0, 2);
-    general->setColumnStretch(1, 5);
+    general->setColumnStretch(0, 1);
     outer->addLayout(general);
 
     auto *line = new QFrame(this);
