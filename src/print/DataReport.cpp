@@ -1,5 +1,6 @@
 #include "print/DataReport.h"
 
+#include "catalog/CatalogFile.h"
 #include "core/LenientNumber.h"
 #include "core/Messages.h"
 #include "core/SharedState.h"
@@ -342,7 +343,7 @@ PageHeaderResult PrintPageHeader(AppState &s, PrintSurface &printer, Messages &m
 
     if (const int rc = PrintEmptyLine(printer))
         return fail(rc);
-    const QString name = QString::fromLatin1(s.GameRecord.mid(3, 20)).leftJustified(20);
+    const QString name = GameRecordName(s.GameRecord);
     if (const int rc = PrintLine(printer, {{5, QStringLiteral("Kestrove:  ") + name}}))
         return fail(rc);
     if (const int rc = PrintEmptyLine(printer))

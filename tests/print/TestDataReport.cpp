@@ -86,6 +86,19 @@ private Q_SLOTS:
         QVERIFY(messages.entries.isEmpty());
     }
 
+    void theTitleLineCarriesTheWholeLatin1NameField()
+    {
+        auto s = NumberGame();
+        // Twenty characters, the last one beyond ASCII, followed by the record's other columns.
+        s->GameRecord = GameRecordNamed("Loter\xed"
+                                        "a Nacional 64\xe9");
+        FailingPrintSurface printer;
+        FakeMessages messages;
+        PrintPageHeader(*s, printer, messages);
+        QCOMPARE(Lines(printer.Text()).at(2),
+                 QString::fromUtf8("    Kestrove:  Lotería Nacional 64é"));
+    }
+
     void aRefusedFontLeavesThePreviousOneWithoutAMessage()
     {
         auto s = NumberGame();
