@@ -6,6 +6,8 @@
 #include "core/SharedState.h"
 #include "picks/PickCodes.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -124,7 +126,19 @@ bool ReadDrawHistoryReadOnly(AppState &s, QString *error)
 
 bool SaveDrawHistory(AppState &s, Messages &messages)
 {
-    if (!SaveRecordFile(DrawHistoryPath(s), BuildDrawHistoryFile(s), messages)) {
+    const QString path = DrawHistoryPath(s);
+    // A file that could not be read was loaded as an empty log; replacing it would lose drawings
+    // the user may still recover.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isReadable()) {
+        messages.Tell(SaveFailedMessage(path,
+                                        QStringLiteral("The file cannot be read, so it is "
+                                                       "left as it is.")),
+                      MessageIcon::Stop);
+        s.HistoryDirty = 1;
+        return false;
+    }
+    if (!SaveRecordFile(path, BuildDrawHistoryFile(s), messages)) {
         s.HistoryDirty = 1;
         return false;
     }

@@ -5,6 +5,7 @@
 #include "history/DrawHistoryFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -300,6 +301,28 @@ private Q_SLOTS:
             QSKIP("this user can write into a read-only directory (running as root)");
         QCOMPARE(TestSupport::ReadFile(DrawHistoryPath(s)), old);
         QCOMPARE(s.HistoryDirty, qint16(1));
+    }
+
+    void unreadableFileIsReportedAndNeverReplaced()
+    {
+        QTemporaryDir dir;
+        AppState s = sixFromFortyNine(dir.path());
+        const QByteArray old = fileWith({"100   1  2  3  4  5  6"});
+        QVERIFY(TestSupport::WriteFile(DrawHistoryPath(s), old));
+        QFile::setPermissions(DrawHistoryPath(s), QFile::WriteOwner);
+        if (QFileInfo(DrawHistoryPath(s)).isReadable())
+            QSKIP("this user can read any file (running as root)");
+        FakeMessages messages;
+        LoadDrawHistory(s, messages);
+        QCOMPARE(s.LastDrawIndex, qint16(-1));
+        QCOMPARE(messages.entries.size(), 1);
+        QVERIFY(messages.Last().contains(DrawHistoryPath(s)));
+        s.DrawHistory(0, 0) = 200;
+        s.LastDrawIndex = 0;
+        QVERIFY(!SaveDrawHistory(s, messages));
+        QCOMPARE(s.HistoryDirty, qint16(1));
+        QFile::setPermissions(DrawHistoryPath(s), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(TestSupport::ReadFile(DrawHistoryPath(s)), old);
     }
 
     void readOnlyReadWritesNothing()
