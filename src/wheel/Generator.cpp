@@ -5,9 +5,8 @@
 #include "plays/PlayGridsView.h"
 #include "plays/PlayStore.h"
 #include "wheel/GeneratorView.h"
-#include "wheel/WheelSelectionFile.h"
-
 #include "wheel/PickRandom.h"
+#include "wheel/WheelSelectionFile.h"
 
 #include <cmath>
 #include <vector>
