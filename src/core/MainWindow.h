@@ -1,20 +1,186 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 
-struct AppState;
+#include <array>
+#include <memory>
 
-/// The program's only permanent window.
+struct AppState;
+class Busy;
+class Clock;
+class GridModel;
+class LogGridWidget;
+class MainToolbarStrip;
+class Messages;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableView;
+class QTimer;
+class QToolButton;
+
+/// frmMainForm, the program's only permanent window: the three selectors, the historical log, the
+/// hot table, the single play panel's place, the colour-by-number strip, the toolbar and the
+/// menus. It runs the load sequence that brings a game onto the screen, the selector handlers, the
+/// activation and timer logic and the end of the program; the work behind the commands lives in
+/// the logic layer.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    /// The window as the program runs it: message boxes on the desktop, the system clock, the data
+    /// directory chosen by SetDataDirectory, and ExitProgram ending the application.
     explicit MainWindow(AppState &state, QWidget *parent = nullptr);
+
+    /// The window over injected seams (tests, benchmarks): dataDirectory, when not empty, is used
+    /// instead of the one SetDataDirectory would choose. ExitProgram then saves and hides the
+    /// window without ending the application.
+    MainWindow(AppState &state, Messages &messages, const Clock &clock,
+               const QString &dataDirectory, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // --- the window's procedures
+    void LoadGameSequence();
+    /// Fills the hot table selector and selects its first item.
+    void LoadComboHot();
+    /// Fills the history set selector and selects HistorySetSize / 10 - 1.
+    void FillHistorySetSelector();
+    /// Prepares the pick columns of the log for the current game.
+    void LayoutLogColumns();
+    /// Sizes the single play grid for the game type.
+    void SizePlayGrid();
+    /// The two view commands: 1 date ascending, 0 date descending.
+    void SetViewOrder(int order);
+    /// Saves a changed history and changed plays and ends the program.
+    void ExitProgram();
+
+    /// The activation handler: the first activation (and the first one after the configuration
+    /// dialog was saved) loads the game and asks to set up an unconfigured one.
+    void ActivationHandler();
+    /// The click handler of the selectors cboList(0..2).
+    void SelectorClicked(int index);
+    /// The 400 ms timer: repositions the log on a drawing added or re-dated through the calendar.
+    void TimerHandler();
+
+    /// Saves a changed history and changed plays, as a game change and ExitProgram do; true when
+    /// everything that was changed is on disk.
+    bool SaveChangedData();
+
+    // --- the commands of the menus and the toolbar
+    void AddNewGameCommand();
+    void DeleteGameCommand();
+    void AlterGameCommand();
+    void AddRecordCommand();
+    void DeleteRecordCommand();
+    void ScopeClicked(int index);
+
+    bool StartingUp() const { return m_startingUp; }
+    bool Reloading() const { return m_reloading; }
+
+    // --- hooks for the hi-lite strip and the card picker
+    MainToolbarStrip *Toolbar() const { return m_toolbar; }
+    LogGridWidget *LogGrid() const { return m_grdHist; }
+    QTableView *HotGrid() const { return m_grdHot; }
+    QTableView *PlayGrid() const { return m_grdPlay; }
+    GridModel *LogModel() const { return m_logModel; }
+    GridModel *HotModel() const { return m_hotModel; }
+    GridModel *PlayModel() const { return m_playModel; }
+    QToolButton *HiLiteDrawingButton() const { return m_cmdColorHist; }
+    QWidget *CardPictures() const { return m_picCards; }
+    /// The text of column c of the log's current row (empty when there is none).
+    QString CurrentLogCellText(int column) const;
+    /// Re-reads the rows of the log and the hot table and repaints them (after a colouring change).
+    void RepaintGrids();
+    /// The design size: the window opens at it and the grids return to their heights at it.
+    static QSize DesignSize();
 
 public Q_SLOTS:
     /// Brings the window to the front when a second start of the program hands over to this one.
     void activateFromOtherInstance();
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    class LogView;
+    class HotView;
+    class SelectorView;
+
+    void Build();
+    void BuildMenus();
+    void BuildLeftPanel(QWidget *central);
+    void BuildGrids(QWidget *central);
+    void ConnectCommands();
+    void LoadHandler();
+    void RunToolbarCommand(void (MainWindow::*command)());
+    void UpdateViewChecks();
+    void SetHotCaption(const QString &caption);
+    void ShowSelectedHotTable();
+    bool AskConfigurationQuestion(int gameNumber);
+    void OpenConfigDialog();
+    void OpenCalendar(const QDate &today);
+    bool SelectedGameUndefined() const;
+    void PlaceHiLiteButton();
+    void EndWinnerHiLitesOnMove();
+    void WatchSessionEnd();
+
     AppState &m_state;
+    std::unique_ptr<Messages> m_ownMessages;
+    std::unique_ptr<Clock> m_ownClock;
+    Messages &m_messages;
+    const Clock &m_clock;
+    std::unique_ptr<Busy> m_busy;
+    QString m_dataDirectory;
+    bool m_endsApplication = false;
+
+    std::unique_ptr<LogView> m_logView;
+    std::unique_ptr<HotView> m_hotView;
+    std::unique_ptr<SelectorView> m_selectorView;
+
+    // Window state besides the shared state.
+    bool m_startingUp = true;
+    bool m_reloading = false;
+    bool m_activating = false;
+    bool m_exited = false;
+    bool m_logClickPending = false;
+
+    MainToolbarStrip *m_toolbar = nullptr;
+    std::array<QComboBox *, 3> m_cboList{};
+    std::array<QRadioButton *, 3> m_optHot{};
+    std::array<QToolButton *, 3> m_cmdPlayBttn{};
+    QLabel *m_lblPlay = nullptr;
+    QTableView *m_grdPlay = nullptr;
+    GridModel *m_playModel = nullptr;
+    QLabel *m_picLogo = nullptr;
+    QWidget *m_picCards = nullptr;
+    QLabel *m_hotCaption = nullptr;
+    QTableView *m_grdHot = nullptr;
+    GridModel *m_hotModel = nullptr;
+    QLabel *m_histCaption = nullptr;
+    LogGridWidget *m_grdHist = nullptr;
+    GridModel *m_logModel = nullptr;
+    QToolButton *m_cmdColorHist = nullptr;
+    QTimer *m_tmrMessage = nullptr;
+
+    QAction *m_mnuPrintData = nullptr;
+    QAction *m_mnuExit = nullptr;
+    QAction *m_mnuAddGame = nullptr;
+    QAction *m_mnuDeleteGame = nullptr;
+    QAction *m_mnuAlterGame = nullptr;
+    QAction *m_mnuAddRecord = nullptr;
+    QAction *m_mnuDeleteRecord = nullptr;
+    QAction *m_mnuEraseSlips = nullptr;
+    QAction *m_mnuAscending = nullptr;
+    QAction *m_mnuDescending = nullptr;
+    QAction *m_mnuPlaySlips = nullptr;
+    QAction *m_mnuWheel = nullptr;
+    QAction *m_mnuHiLiteWinners = nullptr;
+    QAction *m_mnuEraseWinners = nullptr;
+    QAction *m_mnuInstructions = nullptr;
+    QAction *m_mnuAbout = nullptr;
 };
