@@ -2,12 +2,16 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 struct AppState;
+struct GridCellStyle;
 class Busy;
+class CalendarDialog;
 class Clock;
 class GridModel;
 class LogGridWidget;
@@ -76,6 +80,17 @@ public:
     void AddRecordCommand();
     void DeleteRecordCommand();
     void ScopeClicked(int index);
+    void ViewAscendingCommand();
+    void ViewDescendingCommand();
+    /// The calendar's Ok for the log: CommitLogDate with the current row's date.
+    bool CalendarChose(const QString &dateText);
+
+    /// The desktop session ends or the process was told to stop: a changed history and changed
+    /// plays are saved as ExitProgram saves them, without a question.
+    void SessionEnding();
+    /// Saves on SIGTERM, SIGHUP and SIGINT and when the desktop session ends, then ends the
+    /// program (the program's own window does this; tests call it to watch it work).
+    void InstallTerminationHandling();
 
     bool StartingUp() const { return m_startingUp; }
     bool Reloading() const { return m_reloading; }
@@ -92,6 +107,13 @@ public:
     QWidget *CardPictures() const { return m_picCards; }
     /// The text of column c of the log's current row (empty when there is none).
     QString CurrentLogCellText(int column) const;
+    /// The hot table grid's caption (its title bar).
+    QString HotCaption() const;
+    /// The colour rules of the log's pick cells (hi-lite colouring); the greyed columns the game
+    /// does not use are coloured before the hook is asked.
+    using CellStyleHook = std::function<void(const QString &bookmark, int column,
+                                             GridCellStyle &style)>;
+    void SetLogCellStyleHook(CellStyleHook hook) { m_logStyleHook = std::move(hook); }
     /// Re-reads the rows of the log and the hot table and repaints them (after a colouring change).
     void RepaintGrids();
     /// The design size: the window opens at it and the grids return to their heights at it.
@@ -100,6 +122,13 @@ public:
 public Q_SLOTS:
     /// Brings the window to the front when a second start of the program hands over to this one.
     void activateFromOtherInstance();
+
+Q_SIGNALS:
+    /// A game change or the end of the program: the play slips and the wheel and shuffle windows
+    /// close (running their own closing steps).
+    void sideWindowsClosing();
+    /// The end of the program: the calendar closes if it is open.
+    void calendarClosing();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -127,7 +156,11 @@ private:
     bool SelectedGameUndefined() const;
     void PlaceHiLiteButton();
     void EndWinnerHiLitesOnMove();
-    void WatchSessionEnd();
+    void LogCellStyle(const QString &bookmark, int column, GridCellStyle &style);
+    void PickTyped(const QString &bookmark, int column, const QString &text);
+    void DateButtonClicked();
+    void AfterConfigDialog();
+    void EndProgram();
 
     AppState &m_state;
     std::unique_ptr<Messages> m_ownMessages;
@@ -137,6 +170,9 @@ private:
     std::unique_ptr<Busy> m_busy;
     QString m_dataDirectory;
     bool m_endsApplication = false;
+    int m_designHeight = 0;
+    CellStyleHook m_logStyleHook;
+    QPointer<CalendarDialog> m_calendar;
 
     std::unique_ptr<LogView> m_logView;
     std::unique_ptr<HotView> m_hotView;
