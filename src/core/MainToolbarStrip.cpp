@@ -35,8 +35,9 @@ constexpr int ButtonSize = 30;
 constexpr int ButtonTop = 6;
 constexpr int BoxWidth = 24;
 constexpr int BoxStep = 27;
-constexpr int StripLeft = 6 + 13 * (ButtonSize + 1) + 12;
-constexpr int FirstBoxLeft = StripLeft + ButtonSize + 6 + 104;
+constexpr int StripLeft = 6 + 13 * (ButtonSize + 1) + 4 * 4 + 8;
+constexpr int EnterWidth = 132;
+constexpr int FirstBoxLeft = StripLeft + ButtonSize + 4 + EnterWidth;
 
 QIcon ProgramIcon(const char *name)
 {
@@ -90,7 +91,7 @@ MainToolbarStrip::MainToolbarStrip(QWidget *parent) : QWidget(parent)
     auto *enter = new QLabel(QStringLiteral("Enter --> Numbers"), this);
     enter->setObjectName(QStringLiteral("lblEnter"));
     enter->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    enter->setGeometry(StripLeft + ButtonSize + 6, ButtonTop + 16, 104, 18);
+    enter->setGeometry(StripLeft + ButtonSize + 4, ButtonTop + 12, EnterWidth, 20);
 
     for (int k = 0; k < 10; ++k) {
         const int left = FirstBoxLeft + k * BoxStep;

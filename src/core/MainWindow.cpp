@@ -76,6 +76,13 @@ QLabel *PanelLabel(const QString &text, QWidget *parent, const QString &name)
 
 } // namespace
 
+// The icons are compiled into the window library, which a linker may leave out of the program
+// unless something asks for them.
+static void LoadProgramResources()
+{
+    Q_INIT_RESOURCE(kestrove);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The views the logic layer talks to.
 
@@ -201,6 +208,7 @@ void MainWindow::LoadHandler()
 
 void MainWindow::Build()
 {
+    LoadProgramResources();
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Kestrove"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kestrove.svg")));
@@ -403,10 +411,10 @@ void MainWindow::BuildGrids(QWidget *central)
     m_grdHot->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grdHot->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdHot->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grdHot->setColumnWidth(0, 70);
-    m_grdHot->setColumnWidth(1, 46);
-    m_grdHot->setColumnWidth(2, 44);
-    m_grdHot->setColumnWidth(3, 80);
+    m_grdHot->setColumnWidth(0, 64);
+    m_grdHot->setColumnWidth(1, 42);
+    m_grdHot->setColumnWidth(2, 38);
+    m_grdHot->setColumnWidth(3, 98);
     m_grdHot->setGeometry(HotX, HotGridTop, HotWidth, DesignHeight - BottomMargin - HotGridTop);
 
     // Right: the historical log.
@@ -726,6 +734,15 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(this, &MainWindow::ActivationHandler, Qt::QueuedConnection);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // A desktop without a window manager never activates the window: the first showing counts as
+    // the first activation. The guard in the handler keeps it from running twice.
+    if (m_startingUp)
         QMetaObject::invokeMethod(this, &MainWindow::ActivationHandler, Qt::QueuedConnection);
 }
 

@@ -161,6 +161,8 @@ bool LogGridWidget::IsCurrentCellOnScreen() const
 
 void LogGridWidget::PlaceButtons()
 {
+    if (!m_hiLiteButton || !m_dateButton)
+        return; // still being built
     const QModelIndex current = currentIndex();
     const bool onScreen = current.isValid() && IsCurrentCellOnScreen();
     const int rowTop = onScreen ? rowViewportPosition(current.row()) : 0;

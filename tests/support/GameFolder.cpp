@@ -1,0 +1,122 @@
+#include "GameFolder.h"
+
+#include "catalog/CatalogFile.h"
+#include "core/RecordFile.h"
+#include "core/SharedState.h"
+#include "history/DrawHistoryFile.h"
+#include "plays/PlayStore.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace GameFolder {
+
+namespace {
+
+void Put(QByteArray &record, int column, const QByteArray &text)
+{
+    record.replace(column - 1, text.size(), text);
+}
+
+QByteArray Digits(int value, int width)
+{
+    return QByteArray::number(value).rightJustified(width, '0');
+}
+
+bool IsCards(int type)
+{
+    return type >= 3;
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+QByteArray GameRecord(int slot, const GameSpec &spec)
+{
+    QByteArray r = MakeBlankGameRecord(slot, spec.type);
+    Put(r, 4, spec.name.toLatin1().leftJustified(20, ' ', true));
+    Put(r, 27, spec.historySet >= 1000 ? QByteArray("000") : Digits(spec.historySet, 3));
+    const bool cards = IsCards(spec.type);
+    Put(r, 33, QByteArray::number(cards ? 1 : spec.mainLow));
+    Put(r, 35, Digits(cards ? 52 : spec.mainHigh, 2));
+    Put(r, 42, spec.duplicates && !cards ? "Y" : "N");
+    Put(r, 44, spec.orderMatters ? "Y" : "N");
+    Put(r, 46, Digits(spec.mainPicks, 2));
+    const bool bonus = spec.type != 0 && spec.type != 3;
+    Put(r, 49, QByteArray::number(bonus ? spec.bonusPicks : 0));
+    Put(r, 51, "N ");
+    Put(r, 57, QByteArray::number(cards ? 1 : spec.bonusLow));
+    Put(r, 59, Digits(cards ? 52 : spec.bonusHigh, 2));
+    return r;
+}
+
+QList<QList<int>> Drawings(const GameSpec &spec)
+{
+    QRandomGenerator random(spec.seed);
+    const bool cards = IsCards(spec.type);
+    const bool bonus = spec.type != 0 && spec.type != 3;
+    const int picks = spec.mainPicks + (bonus ? spec.bonusPicks : 0);
+    QList<QList<int>> drawings;
+    for (int i = 0; i < spec.drawings; ++i) {
+        QList<int> row{spec.firstDay + 3 * i};
+        for (int j = 1; j <= picks; ++j) {
+            const bool main = j <= spec.mainPicks;
+            const int low = cards ? 1 : (main ? spec.mainLow : spec.bonusLow);
+            const int high = cards ? 52 : (main ? spec.mainHigh : spec.bonusHigh);
+            int value;
+            do {
+                value = low + int(random.bounded(high - low + 1));
+            } while (!spec.duplicates && row.mid(1).contains(value) && high - low + 1 > picks);
+            row.append(value);
+        }
+        drawings.append(row);
+    }
+    return drawings;
+}
+
+void Write(const QString &directory, const QList<GameSpec> &games, int currentGame, int viewOrder)
+{
+    const QString dir = directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
+    QByteArray catalog;
+    QByteArray header = MakeCatalogHeader();
+    header.replace(0, 2, Digits(currentGame, 2));
+    header[3] = viewOrder == 1 ? '1' : '0';
+    PutRecord(catalog, 1, 64, header);
+    for (int slot = 1; slot <= Limits::GameSlots; ++slot) {
+        const bool configured = slot <= games.size() && !games[slot - 1].name.isEmpty();
+        PutRecord(catalog, slot + 1, 64,
+                  configured ? GameRecord(slot, games[slot - 1]) : MakeBlankGameRecord(slot, 0));
+    }
+    WriteBytes(dir + QStringLiteral("LOTTOSYS"), catalog);
+
+    for (int slot = 1; slot <= games.size(); ++slot) {
+        const GameSpec &spec = games[slot - 1];
+        if (spec.name.isEmpty() || (spec.drawings == 0 && spec.plays == 0))
+            continue;
+        auto s = std::make_unique<AppState>();
+        s->DataDirectory = dir;
+        s->CurrentGame = qint16(slot);
+        ApplyGameRecord(*s, GameRecord(slot, spec));
+        s->DrawHistory.Redim(Limits::MaxDrawings, s->PickCount + 1);
+        const QList<QList<int>> drawings = Drawings(spec);
+        for (int i = 0; i < drawings.size() && i < Limits::MaxDrawings; ++i)
+            for (int c = 0; c < drawings[i].size() && c <= s->PickCount; ++c)
+                s->DrawHistory(i, c) = qint16(drawings[i][c]);
+        s->LastDrawIndex = qint16(qMin<qsizetype>(drawings.size(), Limits::MaxDrawings) - 1);
+        WriteBytes(dir + QStringLiteral("GAME%1.CDB").arg(TwoDigits(slot)), BuildDrawHistoryFile(*s));
+
+        QRandomGenerator random(spec.seed + 7);
+        const int cells = IsCards(spec.type) ? 52 : spec.mainHigh - spec.mainLow + 1;
+        for (int play = 1; play <= spec.plays && play <= Limits::MaxPlays; ++play)
+            for (int slotIndex = 1; slotIndex <= s->MainPicks; ++slotIndex)
+                s->PlayStore[0][play][slotIndex] = qint16(random.bounded(cells));
+        WriteBytes(dir + QStringLiteral("PLAYS%1.CDB").arg(TwoDigits(slot)), BuildPlayFile(*s));
+    }
+}
+
+} // namespace GameFolder
