@@ -11,6 +11,7 @@
 #include "core/RecordFile.h"
 #include "core/SharedState.h"
 #include "core/StartUp.h"
+#include "history/CalendarDialog.h"
 #include "history/DayNumbers.h"
 #include "history/DrawHistoryFile.h"
 #include "history/HistoryWindow.h"
@@ -24,6 +25,7 @@
 #include "wheel/WheelSelectionFile.h"
 
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -43,7 +45,7 @@ namespace {
 
 // The design arrangement, in pixels of the central area. Widths never change; the two big grids
 // stretch downwards when the window is taller than this.
-constexpr int DesignWidth = 902;
+constexpr int DesignWidth = 912;
 constexpr int DesignHeight = 650;
 constexpr int BottomMargin = 8;
 constexpr int PanelTop = 50;
@@ -52,7 +54,7 @@ constexpr int LeftWidth = 182;
 constexpr int HotX = 198;
 constexpr int HotWidth = 262;
 constexpr int HistX = 470;
-constexpr int HistWidth = 424;
+constexpr int HistWidth = 434;
 constexpr int CaptionHeight = 20;
 constexpr int HotGridTop = 178;
 constexpr int HistGridTop = PanelTop + CaptionHeight;
@@ -253,6 +255,22 @@ void MainWindow::Build()
     for (QToolButton *b : m_cmdPlayBttn)
         b->setEnabled(false);
     m_grdPlay->setEnabled(false);
+
+    // Only the window's own background is dark red: the grids, lists and boxes keep the desktop's
+    // colours (their grid lines and frames would otherwise take on the red).
+    // Every role is set explicitly: a palette without set roles would inherit the red again.
+    const QPalette app = QApplication::palette();
+    QPalette desktop = app;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            if (r != QPalette::NoRole)
+                desktop.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r),
+                                 app.color(QPalette::ColorGroup(g), QPalette::ColorRole(r)));
+    for (QWidget *child : central->findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractScrollArea *>(child) || qobject_cast<QComboBox *>(child)
+            || qobject_cast<QLineEdit *>(child) || qobject_cast<QToolButton *>(child))
+            child->setPalette(desktop);
+    }
 }
 
 void MainWindow::BuildLeftPanel(QWidget *central)
@@ -278,7 +296,12 @@ void MainWindow::BuildLeftPanel(QWidget *central)
         const int i = order[k];
         auto *option = new QRadioButton(QLatin1String(scopes[i]), central);
         option->setObjectName(QStringLiteral("optHot%1").arg(i));
-        option->setStyleSheet(QStringLiteral("QRadioButton { color: white; }"));
+        // White caption on the red; the indicator keeps the desktop's colours.
+        QPalette white = QApplication::palette();
+        white.setColor(QPalette::Window, WindowRed);
+        white.setColor(QPalette::Base, Qt::white);
+        white.setColor(QPalette::WindowText, Qt::white);
+        option->setPalette(white);
         option->setGeometry(LeftX, y + k * 19, LeftWidth, 18);
         m_optHot[std::size_t(i)] = option;
     }
@@ -326,8 +349,8 @@ void MainWindow::BuildLeftPanel(QWidget *central)
     m_grdPlay->horizontalHeader()->hide();
     m_grdPlay->verticalHeader()->hide();
     m_grdPlay->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grdPlay->verticalHeader()->setDefaultSectionSize(13);
     m_grdPlay->verticalHeader()->setMinimumSectionSize(13);
+    m_grdPlay->verticalHeader()->setDefaultSectionSize(13);
     m_grdPlay->horizontalHeader()->setMinimumSectionSize(12);
     m_grdPlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grdPlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -425,7 +448,7 @@ void MainWindow::BuildGrids(QWidget *central)
 
     m_logModel = new GridModel(11, this);
     m_logModel->SetColumnCaption(0, QStringLiteral("LottoDate"));
-    m_logModel->SetColumnAlignment(0, Qt::AlignCenter);
+    m_logModel->SetColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter); // the date button is right
     for (int c = 1; c <= 10; ++c)
         m_logModel->SetColumnAlignment(c, Qt::AlignCenter);
     m_logModel->SetColumnLocked(0, true);
@@ -451,7 +474,7 @@ void MainWindow::BuildGrids(QWidget *central)
     m_grdHist->setModel(m_logModel);
     m_grdHist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grdHist->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grdHist->setColumnWidth(0, 84);
+    m_grdHist->setColumnWidth(0, 94);
     for (int c = 1; c <= 10; ++c)
         m_grdHist->setColumnWidth(c, 30);
     m_grdHist->setGeometry(HistX, HistGridTop, HistWidth,
@@ -1113,7 +1136,18 @@ void MainWindow::OpenConfigDialog()
 
 void MainWindow::OpenCalendar(const QDate &today)
 {
-    Q_UNUSED(today);
+    // A fresh calendar every time: it starts from the properties set here.
+    CalendarDialog calendar(m_state, m_messages, m_clock, this);
+    calendar.setObjectName(QStringLiteral("dtpCalendar"));
+    m_calendar = &calendar;
+    calendar.SetToday(today);
+    calendar.SetOutputFormat(QString());
+    calendar.SetOutputControl(m_grdHist);
+    calendar.SetCommitDate([this](const QString &dateText) { return CalendarChose(dateText); });
+    connect(this, &MainWindow::calendarClosing, &calendar, &CalendarDialog::Terminate);
+    m_busy->DefaultPointer();
+    calendar.Initialize();
+    m_calendar = nullptr;
 }
 
 void MainWindow::InstallTerminationHandling()

@@ -47,8 +47,8 @@ LogGridWidget::LogGridWidget(QWidget *parent) : QTableView(parent)
     setCornerButtonEnabled(false);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(RowHeight);
     verticalHeader()->setMinimumSectionSize(RowHeight);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
     verticalHeader()->setFixedWidth(RowSelectorWidth);
     verticalHeader()->setSectionsClickable(false);
     verticalHeader()->viewport()->installEventFilter(this);
@@ -180,7 +180,7 @@ void LogGridWidget::PlaceButtons()
 
     if (m_dateButtonShown && onScreen && model() && model()->columnCount() > 0) {
         const QRect date = visualRect(model()->index(current.row(), 0));
-        const int w = 16;
+        const int w = 14;
         m_dateButton->setGeometry(viewportOrigin.x() + date.right() - w + 1,
                                   viewportOrigin.y() + date.top(), w, date.height());
         m_dateButton->show();
