@@ -174,8 +174,15 @@ void GameConfigDialog::SetListItems(int list, const QStringList &items)
     if (!box)
         return;
     const QSignalBlocker block(box);
-    box->clear();
-    box->addItems(items);
+    // The list handler may rebuild the very list whose change it answers: keep its items when
+    // they stay the same and only take the selection away.
+    bool same = box->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = box->itemText(i) == items.at(i);
+    if (!same) {
+        box->clear();
+        box->addItems(items);
+    }
     box->setCurrentIndex(-1);
 }
 

@@ -218,6 +218,8 @@ private Q_SLOTS:
             Pick(dlg, 6, 48);
             Pick(dlg, 10, 9);
             QVERIFY(dlg.grab().save(QDir(dir).filePath(QStringLiteral("config-dialog.png"))));
+            Pick(dlg, 0, 4);
+            QVERIFY(dlg.grab().save(QDir(dir).filePath(QStringLiteral("config-dialog-cards.png"))));
             dlg.close();
         };
         ConfigureCurrentGame(d.s, d.host);
