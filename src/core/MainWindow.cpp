@@ -1,6 +1,8 @@
 #include "core/MainWindow.h"
 
 #include "catalog/CatalogFile.h"
+#include "catalog/GameConfig.h"
+#include "catalog/GameConfigDialog.h"
 #include "core/Clock.h"
 #include "core/GridModel.h"
 #include "core/GridRows.h"
@@ -155,6 +157,20 @@ private:
     MainWindow &m_w;
 };
 
+class MainWindow::ConfigHost final : public GameConfigHost
+{
+public:
+    explicit ConfigHost(MainWindow &w) : m_w(w) {}
+    bool PrepareForConfiguration() override { return m_w.PrepareForConfiguration(); }
+    void OpenConfigDialog() override { m_w.OpenConfigDialog(); }
+    void UnloadPlayWindows() override { Q_EMIT m_w.sideWindowsClosing(); }
+    void RunLoadSequence() override { m_w.LoadGameSequence(); }
+    GameSelectorView &GameSelector() override { return *m_w.m_selectorView; }
+
+private:
+    MainWindow &m_w;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Construction: the load handler.
 
@@ -218,6 +234,7 @@ void MainWindow::Build()
     m_logView = std::make_unique<LogView>(*this);
     m_hotView = std::make_unique<HotView>(*this);
     m_selectorView = std::make_unique<SelectorView>(*this);
+    m_configHost = std::make_unique<ConfigHost>(*this);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralArea"));
@@ -799,10 +816,7 @@ void MainWindow::ActivationHandler()
             break;
         if (!AskConfigurationQuestion(m_cboList[0]->currentIndex() + 1))
             break;
-        SaveChangedData();
-        s.ConfigMode = 1;
-        s.ConfigSlot = s.CurrentGame;
-        OpenConfigDialog();
+        ConfigureCurrentGame(s, *m_configHost);
         // A Save (or the close box) leaves ConfigMode set: the game is loaded again.
     }
     m_startingUp = false;
@@ -847,10 +861,7 @@ void MainWindow::SelectorClicked(int index)
         m_playModel->ReRead();
         m_busy->DefaultPointer();
         if (SelectedGameUndefined() && AskConfigurationQuestion(position + 1)) {
-            SaveChangedData();
-            s.ConfigMode = 1;
-            s.ConfigSlot = s.CurrentGame;
-            OpenConfigDialog();
+            ConfigureCurrentGame(s, *m_configHost);
             AfterConfigDialog();
         }
     } else if (index == 1) {
@@ -1083,43 +1094,18 @@ void MainWindow::activateFromOtherInstance()
 
 void MainWindow::AddNewGameCommand()
 {
-    AppState &s = m_state;
     m_grdHist->EndCellEditing();
-    if (SelectedGameUndefined()) {
-        SaveChangedData();
-        s.ConfigSlot = s.CurrentGame;
-        s.ConfigMode = 1;
-        OpenConfigDialog();
-        AfterConfigDialog();
-        return;
-    }
-    const QStringList names = GameSelectorNames(s, m_messages);
-    int free = -1;
-    for (int i = 0; i < names.size() && free < 0; ++i)
-        if (names[i].startsWith(QLatin1String("un-defined")))
-            free = i + 1;
-    if (free < 0) {
-        m_busy->DefaultPointer();
-        m_messages.Tell(QStringLiteral("You already have 20 games configured.\r"
-                                       "You must first delete an existing game."),
-                        MessageIcon::Information);
-        return;
-    }
-    SaveChangedData();
-    s.ConfigSlot = qint16(free);
-    s.ConfigMode = 1;
-    OpenConfigDialog();
+    if (SelectedGameUndefined())
+        ConfigureCurrentGame(m_state, *m_configHost);
+    else
+        AddNewGame(m_state, m_messages, *m_busy, *m_configHost);
     AfterConfigDialog();
 }
 
 void MainWindow::AlterGameCommand()
 {
-    AppState &s = m_state;
     m_grdHist->EndCellEditing();
-    SaveChangedData();
-    s.ConfigSlot = s.CurrentGame;
-    s.ConfigMode = 2;
-    OpenConfigDialog();
+    AlterGame(m_state, *m_configHost);
     AfterConfigDialog();
 }
 
@@ -1127,11 +1113,23 @@ void MainWindow::DeleteGameCommand()
 {
     m_grdHist->EndCellEditing();
     m_busy->Hourglass();
+    DeleteGame(m_state, m_messages, *m_busy, *m_configHost);
     m_busy->DefaultPointer();
+}
+
+bool MainWindow::PrepareForConfiguration()
+{
+    // The dialog loads the slot it edits into the shared configuration and a Save reloads the
+    // game from its files: what was typed or played since the last save goes to disk first.
+    Q_EMIT sideWindowsClosing();
+    return SaveChangedData();
 }
 
 void MainWindow::OpenConfigDialog()
 {
+    GameConfigDialog dialog(m_state, m_messages, *m_configHost, this);
+    m_busy->DefaultPointer();
+    dialog.exec();
 }
 
 void MainWindow::OpenCalendar(const QDate &today)

@@ -140,6 +140,7 @@ private:
     class LogView;
     class HotView;
     class SelectorView;
+    class ConfigHost;
 
     void Build();
     void BuildMenus();
@@ -153,6 +154,7 @@ private:
     void ShowSelectedHotTable();
     bool AskConfigurationQuestion(int gameNumber);
     void OpenConfigDialog();
+    bool PrepareForConfiguration();
     void OpenCalendar(const QDate &today);
     bool SelectedGameUndefined() const;
     void PlaceHiLiteButton();
@@ -178,6 +180,7 @@ private:
     std::unique_ptr<LogView> m_logView;
     std::unique_ptr<HotView> m_hotView;
     std::unique_ptr<SelectorView> m_selectorView;
+    std::unique_ptr<ConfigHost> m_configHost;
 
     // Window state besides the shared state.
     bool m_startingUp = true;

@@ -144,6 +144,34 @@ void OnCalendar(std::function<void(CalendarDialog *)> act)
     });
 }
 
+/// Runs `act` on the modal configuration dialog once it is showing.
+void OnConfigDialog(std::function<void(QDialog *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("frmNewGame")) {
+            dialog = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("frmNewGame") && w->isVisible())
+                    dialog = qobject_cast<QDialog *>(w);
+        }
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+void Choose(QDialog *dialog, int list, int position)
+{
+    auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("cboCombo%1").arg(list));
+    QVERIFY(combo);
+    combo->setCurrentIndex(position);
+}
+
+void SaveDialog(QDialog *dialog)
+{
+    dialog->findChild<QPushButton *>(QStringLiteral("cmdNewGame1"))->click();
+}
+
 void PressOk(CalendarDialog *calendar)
 {
     calendar->findChild<QPushButton *>(QStringLiteral("cmdCal1"))->click();
@@ -181,6 +209,103 @@ private Q_SLOTS:
         t.window->ActivationHandler();
         QCoreApplication::processEvents();
         QCOMPARE(t.messages.Shown().size(), 1);
+    }
+
+    void settingUpASixFromFortyNineGameThroughTheDialog()
+    {
+        Session t;
+        t.messages.SetNextAnswer(true);
+        QString caption;
+        OnConfigDialog([&](QDialog *d) {
+            caption = d->windowTitle();
+            QTest::keyClicks(d->findChild<QLineEdit *>(QStringLiteral("txtNewGame0")),
+                             QStringLiteral("Lotto 6/49"));
+            Choose(d, 1, 5);  // 6 main picks
+            Choose(d, 6, 48); // highest number 49
+            SaveDialog(d);
+        });
+        t.Start();
+        QCOMPARE(caption, QStringLiteral("Add a New Game"));
+        QCOMPARE(t.messages.Shown().size(), 1); // the question, once
+        QCOMPARE(t.Selector(0)->currentText().trimmed(), QStringLiteral("Lotto 6/49"));
+        QCOMPARE(t.s.PickCount, qint16(6));
+        QCOMPARE(t.s.MainHigh, qint16(49));
+        QCOMPARE(t.s.ConfigMode, qint16(0));
+        QCOMPARE(t.CatalogRecord(2).mid(3, 20), QByteArray("Lotto 6/49          "));
+        QCOMPARE(t.CatalogRecord(2).mid(45, 2), QByteArray("06"));
+        QVERIFY(t.window->LogModel()->IsColumnLocked(7));
+        QVERIFY(t.window->findChild<QLineEdit *>(QStringLiteral("txtHiLite6"))->isHidden());
+
+        // Later activations do not load the game again.
+        t.s.HiLiteMode = 1;
+        t.window->ActivationHandler();
+        QCOMPARE(t.s.HiLiteMode, qint16(1));
+    }
+
+    void cancellingTheDialogKeepsTheEmptyGame()
+    {
+        Session t;
+        t.messages.SetNextAnswer(true);
+        OnConfigDialog([&](QDialog *d) {
+            d->findChild<QPushButton *>(QStringLiteral("cmdNewGame0"))->click();
+        });
+        t.Start();
+        QCOMPARE(t.messages.Shown().size(), 1);
+        QCOMPARE(t.Selector(0)->currentText().trimmed(), QStringLiteral("un-defined"));
+        QCOMPARE(t.s.ConfigMode, qint16(0));
+    }
+
+    void unsavedEditsSurviveTheDialog()
+    {
+        Session t;
+        GameFolder::Write(t.dir.path(), {Lotto649(3)});
+        t.Start();
+        t.TypePick(2, 1, QStringLiteral("41"));
+        t.s.PlayStore[0][4][1] = 12;
+        t.s.PlaysDirty = 1;
+        // Save without changing anything: the game is loaded again from its files.
+        OnConfigDialog([&](QDialog *d) { SaveDialog(d); });
+        t.window->findChild<QToolButton *>(QStringLiteral("cmdButton0"))->click();
+        QCOMPARE(t.s.DrawHistory(2, 1), qint16(41));
+        QCOMPARE(t.LogText(2, 1), QStringLiteral("41"));
+        QCOMPARE(t.s.PlayStore[0][4][1], qint16(12));
+        QCOMPARE(t.s.HistoryDirty, qint16(0));
+
+        // The close box runs neither button: the game is reloaded, the edit still there.
+        t.TypePick(1, 2, QStringLiteral("42"));
+        OnConfigDialog([&](QDialog *d) { d->reject(); });
+        t.window->findChild<QAction *>(QStringLiteral("mnuAlterGame"))->trigger();
+        QCOMPARE(t.LogText(1, 2), QStringLiteral("42"));
+        QCOMPARE(RecordAt(ReadFile(t.Path("GAME01.CDB")), 3, 64).mid(8, 2), QByteArray("42"));
+    }
+
+    void addingAGameWhenAllSlotsAreTaken()
+    {
+        Session t;
+        QList<GameFolder::GameSpec> games;
+        for (int i = 0; i < 20; ++i) {
+            GameFolder::GameSpec g = Lotto649(0);
+            g.name = QStringLiteral("Game %1").arg(i + 1);
+            games.append(g);
+        }
+        GameFolder::Write(t.dir.path(), games);
+        t.Start();
+        t.window->findChild<QToolButton *>(QStringLiteral("cmdButton10"))->click();
+        QCOMPARE(t.messages.Shown(), QStringList{"You already have 20 games configured.\r"
+                                                 "You must first delete an existing game."});
+    }
+
+    void deletingAGame()
+    {
+        Session t;
+        GameFolder::Write(t.dir.path(), {Lotto649(5)});
+        t.Start();
+        t.messages.SetNextAnswer(true);
+        t.window->findChild<QToolButton *>(QStringLiteral("cmdButton11"))->click();
+        QCOMPARE(t.messages.Shown(), QStringList{"Delete This Game?\r\rAll data will be ERASED!"});
+        QCOMPARE(t.Selector(0)->currentText().trimmed(), QStringLiteral("un-defined"));
+        QCOMPARE(t.window->LogModel()->RowCount(), 0);
+        QCOMPARE(QFileInfo(t.Path("GAME01.CDB")).size(), 64064);
     }
 
     void theWindowAndItsControls()
