@@ -1,6 +1,10 @@
 #include "picks/CardPicker.h"
 
+#include "core/SharedState.h"
+#include "history/LogEditing.h"
+#include "history/LogGridView.h"
 #include "picks/PickCodes.h"
+#include "stats/HotNumbers.h"
 
 namespace {
 
@@ -102,4 +106,41 @@ CardStripPress PressOnCardStrip(CardStripKind strip, int x, int y)
     press.text = CardRankText(rank) + QLatin1Char(SuitLetters[suit - 1]);
     press.card = qint16(ParseCardText(press.text));
     return press;
+}
+
+void ChooseLogCard(AppState &s, LogGridView &logGrid, HotGridView &hotGrid,
+                   const QString &currentRowDateText, int currentColumn, qint16 card)
+{
+    StoreCardPick(s, currentRowDateText, currentColumn, card);
+    s.HistoryDirty = 1;
+    RecountHotTables(s, hotGrid);
+    logGrid.SetCurrentSplit(0);
+    logGrid.SetCurrentColumn(0);
+    logGrid.ReReadRows();
+}
+
+void CloseLogCardStrip(LogGridView &logGrid)
+{
+    logGrid.SetCurrentColumn(0);
+    logGrid.SetCurrentSplit(0);
+}
+
+LogStripChange LogStripAfterCellChange(const AppState &s, bool &clickPending, int currentSplit,
+                                       bool logStripVisible)
+{
+    LogStripChange change;
+    if (!s.IsCardGame() || !clickPending) {
+        clickPending = false;
+        return change;
+    }
+    clickPending = false;
+    if (currentSplit == 0) {
+        change.hideLogStrip = true;
+    } else if (logStripVisible) {
+        change.hideLogStrip = true;
+        change.toDateCell = true;
+    } else {
+        change.showLogStrip = true;
+    }
+    return change;
 }

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
+struct AppState;
+class HotGridView;
+class LogGridView;
+
 /// The two card strips of the main window: the log's strip picCards(0), four suit columns by
 /// thirteen rank rows, and the hi-lite boxes' strip picCards(1), thirteen rank columns by four
 /// suit rows. All positions here are picture pixels at 96 dots per inch, from the strip's top-left
@@ -42,3 +46,30 @@ QString CardRankText(int rank);
 /// close box and the card area hits nothing. A card press gives the card text built from the
 /// column and row and read back with ParseCardText, so the text is in its normal form.
 CardStripPress PressOnCardStrip(CardStripKind strip, int x, int y);
+
+/// A card pressed on the log's strip: the card goes into the current pick cell of the current
+/// row's drawing (a date cell or a greyed column stores nothing), the history is marked changed,
+/// the hot tables are recounted, the cursor returns to the row's date cell and the log re-reads its
+/// rows. The window then hides the strip.
+void ChooseLogCard(AppState &s, LogGridView &logGrid, HotGridView &hotGrid,
+                   const QString &currentRowDateText, int currentColumn, qint16 card);
+
+/// The log strip's close box: the cursor returns to the date cell. The window hides the strip.
+void CloseLogCardStrip(LogGridView &logGrid);
+
+/// What a move of the log's current cell does to the card strips.
+struct LogStripChange
+{
+    bool showLogStrip = false;     // show picCards(0) and hide picCards(1)
+    bool hideLogStrip = false;     // hide picCards(0)
+    bool toDateCell = false;       // put the cursor on the row's date cell
+    bool operator==(const LogStripChange &) const = default;
+};
+
+/// The log grid's rule for the card strips, run when its current cell changed after a click in a
+/// card game. A click on a pick cell shows the log's strip (and hides the hi-lite strip); the next
+/// click on a pick cell hides it again and returns the cursor to the date cell; a click on the date
+/// cell only hides it. Number games, and moves without a click (keys, the program), change
+/// nothing. The pending click is used up either way.
+LogStripChange LogStripAfterCellChange(const AppState &s, bool &clickPending, int currentSplit,
+                                       bool logStripVisible);

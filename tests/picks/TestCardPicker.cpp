@@ -1,4 +1,9 @@
+#include "core/SharedState.h"
+#include "FakeGridViews.h"
+#include "history/DayNumbers.h"
+#include "history/HistoryWindow.h"
 #include "picks/CardPicker.h"
+#include "stats/HotNumbers.h"
 
 #include <QSet>
 #include <QTest>
@@ -14,6 +19,33 @@ CardStripPress Card(int card, const QString &text)
     p.card = qint16(card);
     p.text = text;
     return p;
+}
+
+// A card game of five cards a drawing with three drawings in its log (days 9000..9002), the
+// history window built from them, oldest first.
+AppState CardGame()
+{
+    AppState s;
+    s.GameType = 3;
+    s.MainPicks = 5;
+    s.BonusPicks = 0;
+    s.PickCount = 5;
+    s.MainLow = s.BonusLow = 1;
+    s.MainHigh = s.BonusHigh = 52;
+    s.HistorySetSize = 10;
+    s.ViewOrder = 1;
+    s.DrawHistory.Redim(Limits::MaxDrawings, s.PickCount + 1);
+    const int drawings[3][5] = {{1, 2, 3, 4, 5}, {14, 15, 16, -1, -1}, {40, 41, -1, -1, -1}};
+    for (int d = 0; d < 3; ++d) {
+        s.DrawHistory(d, 0) = qint16(9000 + d);
+        for (int j = 1; j <= 5; ++j)
+            s.DrawHistory(d, j) = qint16(drawings[d][j - 1]);
+    }
+    s.LastDrawIndex = 2;
+    s.HotPairsStale = s.PairedOnceStale = s.RepeatersStale = s.NoHittersStale = 0;
+    ExtractHistoryWindow(s);
+    CountHotNumbers(s);
+    return s;
 }
 
 CardStripPress Close()
@@ -104,6 +136,87 @@ private Q_SLOTS:
         QCOMPARE(covered, area.width() * area.height());
         QVERIFY(CardStripCardRect(strip, 0).isEmpty());
         QVERIFY(CardStripCardRect(strip, 53).isEmpty());
+    }
+
+    void aCardFromTheLogStripIsStoredAndRecounted()
+    {
+        AppState s = CardGame();
+        FakeLogGridView log;
+        FakeHotGridView hot;
+        const CardStripPress press = PressOnCardStrip(CardStripKind::Log, 50, 100);
+        QCOMPARE(press.card, qint16(32));
+
+        ChooseLogCard(s, log, hot, DayToDate(s, 9001), 4, press.card);
+
+        QCOMPARE(s.DrawHistory(1, 4), qint16(32));
+        QCOMPARE(s.HistoryWindow(1, 4), qint16(32));
+        QCOMPARE(s.DrawHistory(0, 4), qint16(4));
+        QCOMPARE(s.HistoryDirty, qint16(1));
+        QCOMPARE(s.HotPairsStale + s.PairedOnceStale + s.RepeatersStale + s.NoHittersStale, 4);
+        // the hot cards were counted again and the hot table shown re-read
+        bool counted = false;
+        for (int r = 0; r <= s.HotNumbersLast; ++r)
+            counted = counted || s.HotNumbers(r, 0) == 32;
+        QVERIFY(counted);
+        QCOMPARE(hot.rows, s.HotNumbersLast + 1);
+        QVERIFY(hot.reReads > 0);
+        // the cursor is back on the date cell and the log shows the new card
+        QCOMPARE(log.calls, (QStringList{"SetCurrentSplit 0", "SetCurrentColumn 0", "ReReadRows"}));
+    }
+
+    void aCardPressedOnTheDateCellStoresNothing()
+    {
+        AppState s = CardGame();
+        const AppState before = s;
+        FakeLogGridView log;
+        FakeHotGridView hot;
+        ChooseLogCard(s, log, hot, DayToDate(s, 9001), 0, 32);
+        QCOMPARE(s.DrawHistory, before.DrawHistory);
+        QCOMPARE(s.HistoryWindow, before.HistoryWindow);
+    }
+
+    void theLogStripsCloseBoxReturnsToTheDateCell()
+    {
+        FakeLogGridView log;
+        CloseLogCardStrip(log);
+        QCOMPARE(log.currentColumn, 0);
+        QCOMPARE(log.currentSplit, 0);
+    }
+
+    void clicksInTheLogShowAndHideItsStrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<int>("split");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<bool>("hide");
+        QTest::addColumn<bool>("toDate");
+        QTest::newRow("pick cell shows") << 3 << true << 1 << false << true << false << false;
+        QTest::newRow("pick cell again hides") << 3 << true << 1 << true << false << true << true;
+        QTest::newRow("date cell hides") << 3 << true << 0 << true << false << true << false;
+        QTest::newRow("date cell, strip hidden") << 3 << true << 0 << false << false << true << false;
+        QTest::newRow("a key move does nothing") << 4 << false << 1 << false << false << false << false;
+        QTest::newRow("number games have no strip") << 0 << true << 1 << false << false << false
+                                                    << false;
+    }
+    void clicksInTheLogShowAndHideItsStrip()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, click);
+        QFETCH(int, split);
+        QFETCH(bool, visible);
+        QFETCH(bool, show);
+        QFETCH(bool, hide);
+        QFETCH(bool, toDate);
+        AppState s;
+        s.GameType = qint16(type);
+        bool pending = click;
+        const LogStripChange change = LogStripAfterCellChange(s, pending, split, visible);
+        QCOMPARE(change.showLogStrip, show);
+        QCOMPARE(change.hideLogStrip, hide);
+        QCOMPARE(change.toDateCell, toDate);
+        QVERIFY(!pending);
     }
 
     void stripSizes()
