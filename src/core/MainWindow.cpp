@@ -22,6 +22,7 @@
 #include "history/LogGridWidget.h"
 #include "picks/PickCodes.h"
 #include "plays/PlayStore.h"
+#include "stats/HiLitePanel.h"
 #include "stats/HotGridView.h"
 #include "stats/HotNumbers.h"
 #include "wheel/WheelSelectionFile.h"
@@ -264,11 +265,6 @@ void MainWindow::Build()
     for (QAction *a : {m_mnuPrintData, m_mnuEraseSlips, m_mnuPlaySlips, m_mnuWheel,
                        m_mnuHiLiteWinners, m_mnuEraseWinners, m_mnuInstructions, m_mnuAbout})
         a->setEnabled(false);
-    m_toolbar->ColorButton(0)->setEnabled(false);
-    m_toolbar->ColorButton(1)->setEnabled(false);
-    for (int k = 0; k < 10; ++k)
-        m_toolbar->HiLiteBox(k)->setEnabled(false);
-    m_grdHist->HiLiteButton()->setEnabled(false);
     for (QToolButton *b : m_cmdPlayBttn)
         b->setEnabled(false);
     m_grdPlay->setEnabled(false);
@@ -288,6 +284,8 @@ void MainWindow::Build()
             || qobject_cast<QLineEdit *>(child) || qobject_cast<QToolButton *>(child))
             child->setPalette(desktop);
     }
+
+    m_hiLite = new HiLitePanel(m_state, *this);
 }
 
 void MainWindow::BuildLeftPanel(QWidget *central)
@@ -621,6 +619,7 @@ void MainWindow::LoadGameSequence()
         box->clear();
         box->setProperty("valueText", QString());
     }
+    m_hiLite->GameLoaded();
 
     LoadGame(s, s.CurrentGame, m_messages);
     m_reloading = true;
@@ -749,6 +748,16 @@ void MainWindow::UpdateViewChecks()
 void MainWindow::SetHotCaption(const QString &caption)
 {
     m_hotCaption->setText(caption);
+}
+
+LogGridView &MainWindow::LogGridInterface() const
+{
+    return *m_logView;
+}
+
+HotGridView &MainWindow::HotGridInterface() const
+{
+    return *m_hotView;
 }
 
 QString MainWindow::HotCaption() const

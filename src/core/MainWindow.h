@@ -14,6 +14,9 @@ class Busy;
 class CalendarDialog;
 class Clock;
 class GridModel;
+class HiLitePanel;
+class HotGridView;
+class LogGridView;
 class LogGridWidget;
 class MainToolbarStrip;
 class Messages;
@@ -105,6 +108,9 @@ public:
     GridModel *PlayModel() const { return m_playModel; }
     QToolButton *HiLiteDrawingButton() const { return m_cmdColorHist; }
     QWidget *CardPictures() const { return m_picCards; }
+    /// What the logic layer's log and hot table procedures talk to.
+    LogGridView &LogGridInterface() const;
+    HotGridView &HotGridInterface() const;
     /// The text of column c of the log's current row (empty when there is none).
     QString CurrentLogCellText(int column) const;
     /// The hot table grid's caption (its title bar).
@@ -181,6 +187,7 @@ private:
     std::unique_ptr<HotView> m_hotView;
     std::unique_ptr<SelectorView> m_selectorView;
     std::unique_ptr<ConfigHost> m_configHost;
+    HiLitePanel *m_hiLite = nullptr;
 
     // Window state besides the shared state.
     bool m_startingUp = true;

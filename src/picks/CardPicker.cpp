@@ -39,13 +39,13 @@ QSize CardStripSize(CardStripKind strip)
 QRect CardStripCloseBox(CardStripKind strip)
 {
     return strip == CardStripKind::Log ? QRect(QPoint(70, 3), QPoint(81, 14))
-                                     : QRect(QPoint(230, 5), QPoint(240, 15));
+                                       : QRect(QPoint(230, 5), QPoint(240, 15));
 }
 
 QRect CardStripCardArea(CardStripKind strip)
 {
     return strip == CardStripKind::Log ? QRect(QPoint(11, 36), QPoint(73, 191))
-                                     : QRect(QPoint(28, 22), QPoint(234, 76));
+                                       : QRect(QPoint(28, 22), QPoint(234, 76));
 }
 
 QRect CardStripCardRect(CardStripKind strip, int card)
@@ -108,8 +108,12 @@ CardStripPress PressOnCardStrip(CardStripKind strip, int x, int y)
     return press;
 }
 
-void ChooseLogCard(AppState &s, LogGridView &logGrid, HotGridView &hotGrid,
-                   const QString &currentRowDateText, int currentColumn, qint16 card)
+void ChooseLogCard(AppState &s,
+                   LogGridView &logGrid,
+                   HotGridView &hotGrid,
+                   const QString &currentRowDateText,
+                   int currentColumn,
+                   qint16 card)
 {
     StoreCardPick(s, currentRowDateText, currentColumn, card);
     s.HistoryDirty = 1;
@@ -125,7 +129,9 @@ void CloseLogCardStrip(LogGridView &logGrid)
     logGrid.SetCurrentSplit(0);
 }
 
-LogStripChange LogStripAfterCellChange(const AppState &s, bool &clickPending, int currentSplit,
+LogStripChange LogStripAfterCellChange(const AppState &s,
+                                       bool &clickPending,
+                                       int currentSplit,
                                        bool logStripVisible)
 {
     LogStripChange change;

@@ -20,8 +20,8 @@ struct CardStripPress
 {
     enum class Kind { Nothing, CloseBox, Card };
     Kind kind = Kind::Nothing;
-    qint16 card = 0;  // the card number 1..52 for a card
-    QString text;     // the card text in its normal form ("6d") for a card
+    qint16 card = 0; // the card number 1..52 for a card
+    QString text;    // the card text in its normal form ("6d") for a card
 
     bool operator==(const CardStripPress &) const = default;
 };
@@ -51,8 +51,12 @@ CardStripPress PressOnCardStrip(CardStripKind strip, int x, int y);
 /// row's drawing (a date cell or a greyed column stores nothing), the history is marked changed,
 /// the hot tables are recounted, the cursor returns to the row's date cell and the log re-reads its
 /// rows. The window then hides the strip.
-void ChooseLogCard(AppState &s, LogGridView &logGrid, HotGridView &hotGrid,
-                   const QString &currentRowDateText, int currentColumn, qint16 card);
+void ChooseLogCard(AppState &s,
+                   LogGridView &logGrid,
+                   HotGridView &hotGrid,
+                   const QString &currentRowDateText,
+                   int currentColumn,
+                   qint16 card);
 
 /// The log strip's close box: the cursor returns to the date cell. The window hides the strip.
 void CloseLogCardStrip(LogGridView &logGrid);
@@ -60,9 +64,9 @@ void CloseLogCardStrip(LogGridView &logGrid);
 /// What a move of the log's current cell does to the card strips.
 struct LogStripChange
 {
-    bool showLogStrip = false;     // show picCards(0) and hide picCards(1)
-    bool hideLogStrip = false;     // hide picCards(0)
-    bool toDateCell = false;       // put the cursor on the row's date cell
+    bool showLogStrip = false; // show picCards(0) and hide picCards(1)
+    bool hideLogStrip = false; // hide picCards(0)
+    bool toDateCell = false;   // put the cursor on the row's date cell
     bool operator==(const LogStripChange &) const = default;
 };
 
@@ -71,5 +75,7 @@ struct LogStripChange
 /// click on a pick cell hides it again and returns the cursor to the date cell; a click on the date
 /// cell only hides it. Number games, and moves without a click (keys, the program), change
 /// nothing. The pending click is used up either way.
-LogStripChange LogStripAfterCellChange(const AppState &s, bool &clickPending, int currentSplit,
+LogStripChange LogStripAfterCellChange(const AppState &s,
+                                       bool &clickPending,
+                                       int currentSplit,
                                        bool logStripVisible);

@@ -87,7 +87,9 @@ QRectF Covered(const QRect &r)
 
 } // namespace
 
-CardStrip::CardStrip(CardStripKind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
+CardStrip::CardStrip(CardStripKind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
 {
     setObjectName(kind == CardStripKind::Log ? QStringLiteral("picCards0")
                                              : QStringLiteral("picCards1"));
@@ -170,9 +172,10 @@ void CardStrip::paintEvent(QPaintEvent *)
     const QRect area = CardStripCardArea(m_kind);
     for (int suit = 1; suit <= 4; ++suit) {
         const QRectF first = Covered(CardStripCardRect(m_kind, (suit - 1) * 13 + 1));
-        const QRectF header = m_kind == CardStripKind::Log
-                                  ? QRectF(first.left() + 1, area.top() - 15, first.width() - 2, 13)
-                                  : QRectF(area.left() - 19, first.top() + 1, 16, first.height() - 2);
+        const QRectF header
+                = m_kind == CardStripKind::Log
+                          ? QRectF(first.left() + 1, area.top() - 15, first.width() - 2, 13)
+                          : QRectF(area.left() - 19, first.top() + 1, 16, first.height() - 2);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(240, 240, 240));
         painter.drawRoundedRect(header, 2, 2);

@@ -16,16 +16,16 @@ constexpr GridRgb Red{255, 0, 0};
 constexpr GridRgb Blue{0, 0, 255};
 
 constexpr std::array<GridRgb, HiLiteBoxCount> Swatches{{
-    {255, 0, 255}, // magenta
-    {255, 255, 0}, // yellow
-    {255, 0, 0},   // red
-    {0, 255, 255}, // cyan
-    {0, 255, 0},   // green
-    {0, 128, 128}, // teal
-    {128, 0, 128}, // purple
-    {128, 128, 0}, // olive
-    {0, 0, 255},   // blue
-    {0, 0, 0},     // black
+        {255, 0, 255}, // magenta
+        {255, 255, 0}, // yellow
+        {255, 0, 0},   // red
+        {0, 255, 255}, // cyan
+        {0, 255, 0},   // green
+        {0, 128, 128}, // teal
+        {128, 0, 128}, // purple
+        {128, 128, 0}, // olive
+        {0, 0, 255},   // blue
+        {0, 0, 0},     // black
 }};
 
 bool IsRedSuit(QStringView cardText)
@@ -168,8 +168,8 @@ QString TypedHiLiteValue(const QString &shownText)
     return shownText.trimmed();
 }
 
-GridCellStyle LogPickCellStyle(const AppState &s, const HiLiteBoxes &boxes, int column,
-                               const QString &cellText)
+GridCellStyle
+LogPickCellStyle(const AppState &s, const HiLiteBoxes &boxes, int column, const QString &cellText)
 {
     GridCellStyle style;
     const int picks = VisibleHiLiteBoxes(s);
@@ -211,8 +211,8 @@ GridCellStyle LogCellStyle(const AppState &s, const HiLiteBoxes &boxes, int row,
     return LogPickCellStyle(s, boxes, column, FormatPickText(s, s.HistoryWindow(row, column)));
 }
 
-GridCellStyle HotEntryCellStyle(const AppState &s, const HiLiteBoxes &boxes,
-                                const QString &cellText)
+GridCellStyle
+HotEntryCellStyle(const AppState &s, const HiLiteBoxes &boxes, const QString &cellText)
 {
     GridCellStyle style;
     const QString t = cellText.trimmed();

@@ -61,10 +61,10 @@ int VisibleHiLiteBoxes(const AppState &s);
 /// What a key pressed in a hi-lite box does.
 struct HiLiteKeyRule
 {
-    bool swallow = false;        // the box does not see the key
-    bool hiLiteNumbers = false;  // run "Hi-Lite Numbers" and repaint
-    int focusBox = -1;           // box to take the focus; HiLiteBoxCount for cmdColor(0); -1 none
-    bool openCardStrip = false;  // card games: make this box active and show the hi-lite strip
+    bool swallow = false;       // the box does not see the key
+    bool hiLiteNumbers = false; // run "Hi-Lite Numbers" and repaint
+    int focusBox = -1;          // box to take the focus; HiLiteBoxCount for cmdColor(0); -1 none
+    bool openCardStrip = false; // card games: make this box active and show the hi-lite strip
 };
 
 /// The key rules of box `box` for the key code `key` (a Qt::Key value). Number games: Enter is
@@ -85,8 +85,8 @@ QString TypedHiLiteValue(const QString &shownText);
 /// with: its own position only when order matters; every used box when the bonus comes from the
 /// same pool; otherwise main columns with the main boxes and bonus columns with the bonus boxes.
 /// An empty cell and a column outside the picks keep black on white.
-GridCellStyle LogPickCellStyle(const AppState &s, const HiLiteBoxes &boxes, int column,
-                               const QString &cellText);
+GridCellStyle
+LogPickCellStyle(const AppState &s, const HiLiteBoxes &boxes, int column, const QString &cellText);
 
 /// LogPickCellStyle for row `row` of the history window, reading its pick from HistoryWindow.
 GridCellStyle LogCellStyle(const AppState &s, const HiLiteBoxes &boxes, int row, int column);
@@ -97,8 +97,8 @@ GridCellStyle LogCellStyle(const AppState &s, const HiLiteBoxes &boxes, int row,
 /// single card is red for hearts and diamonds. While colouring is on, the first non-empty box of
 /// the scope (Main: the main boxes, Bonus: the bonus boxes, All: both; games without a bonus: every
 /// used box) whose text equals either member gives its swatch and text colour.
-GridCellStyle HotEntryCellStyle(const AppState &s, const HiLiteBoxes &boxes,
-                                const QString &cellText);
+GridCellStyle
+HotEntryCellStyle(const AppState &s, const HiLiteBoxes &boxes, const QString &cellText);
 
 /// The colours of cell (row, column) of the hot table shown (HotTableKind): HotEntryCellStyle of
 /// the entry in column 0, black on white for the other columns.

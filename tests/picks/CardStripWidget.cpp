@@ -68,8 +68,8 @@ private Q_SLOTS:
         QTest::newRow("log Ah") << CardStripKind::Log << QPoint(12, 37) << 1 << "Ah";
         QTest::newRow("log Ks") << CardStripKind::Log << QPoint(73, 191) << 52 << "Ks";
         QTest::newRow("hi-lite Qs") << CardStripKind::HiLite << QPoint(210, 70) << 51 << "Qs";
-        QTest::newRow("hi-lite 10c") << CardStripKind::HiLite << QPoint(28 + 9 * 16 + 8, 40) << 23
-                                     << "10c";
+        QTest::newRow("hi-lite 10c")
+                << CardStripKind::HiLite << QPoint(28 + 9 * 16 + 8, 40) << 23 << "10c";
     }
     void pressingACardReportsIt()
     {
@@ -94,11 +94,11 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<bool>("close");
         QTest::newRow("log close box") << CardStripKind::Log << QPoint(75, 8) << true;
-        QTest::newRow("log between close box and cards") << CardStripKind::Log << QPoint(75, 25)
-                                                         << false;
+        QTest::newRow("log between close box and cards")
+                << CardStripKind::Log << QPoint(75, 25) << false;
         QTest::newRow("hi-lite close box") << CardStripKind::HiLite << QPoint(235, 10) << true;
-        QTest::newRow("hi-lite between close box and cards") << CardStripKind::HiLite
-                                                             << QPoint(233, 18) << false;
+        QTest::newRow("hi-lite between close box and cards")
+                << CardStripKind::HiLite << QPoint(233, 18) << false;
     }
     void theCloseBoxAndTheGapsBesideTheCards()
     {

@@ -1,5 +1,5 @@
-#include "core/SharedState.h"
 #include "FakeGridViews.h"
+#include "core/SharedState.h"
 #include "history/DayNumbers.h"
 #include "history/HistoryWindow.h"
 #include "picks/CardPicker.h"
@@ -101,7 +101,8 @@ private Q_SLOTS:
         QTest::newRow("hi-lite: diamonds row ends at 63") << hi << 29 << 63 << Card(27, "Ad");
         QTest::newRow("hi-lite: close box") << hi << 235 << 10 << Close();
         QTest::newRow("hi-lite: above the cards") << hi << 100 << 21 << CardStripPress{};
-        QTest::newRow("hi-lite: between close box and cards") << hi << 232 << 18 << CardStripPress{};
+        QTest::newRow("hi-lite: between close box and cards")
+                << hi << 232 << 18 << CardStripPress{};
         QTest::newRow("hi-lite: suit margin") << hi << 27 << 50 << CardStripPress{};
     }
     void pressesOnTheStrips()
@@ -195,10 +196,12 @@ private Q_SLOTS:
         QTest::newRow("pick cell shows") << 3 << true << 1 << false << true << false << false;
         QTest::newRow("pick cell again hides") << 3 << true << 1 << true << false << true << true;
         QTest::newRow("date cell hides") << 3 << true << 0 << true << false << true << false;
-        QTest::newRow("date cell, strip hidden") << 3 << true << 0 << false << false << true << false;
-        QTest::newRow("a key move does nothing") << 4 << false << 1 << false << false << false << false;
-        QTest::newRow("number games have no strip") << 0 << true << 1 << false << false << false
-                                                    << false;
+        QTest::newRow("date cell, strip hidden")
+                << 3 << true << 0 << false << false << true << false;
+        QTest::newRow("a key move does nothing")
+                << 4 << false << 1 << false << false << false << false;
+        QTest::newRow("number games have no strip")
+                << 0 << true << 1 << false << false << false << false;
     }
     void clicksInTheLogShowAndHideItsStrip()
     {

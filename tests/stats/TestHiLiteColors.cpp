@@ -18,8 +18,12 @@ char *toString(const GridRgb &c)
 char *toString(const GridCellStyle &s)
 {
     return QTest::toString(QString("text (%1, %2, %3) on (%4, %5, %6)")
-                               .arg(s.foreground.red).arg(s.foreground.green).arg(s.foreground.blue)
-                               .arg(s.background.red).arg(s.background.green).arg(s.background.blue));
+                                   .arg(s.foreground.red)
+                                   .arg(s.foreground.green)
+                                   .arg(s.foreground.blue)
+                                   .arg(s.background.red)
+                                   .arg(s.background.green)
+                                   .arg(s.background.blue));
 }
 
 char *toString(const HiLiteBox &b)
@@ -119,7 +123,8 @@ private Q_SLOTS:
 
     void typedSevenAndTwelveColourTheLogAndTheHotTable()
     {
-        AppState s = Game(0, 6, 0, {{7, 12, 20, 30, 40, 49}, {1, 2, 3, 12, 33, 7}, {7, 3, 4, 5, 6, 8}});
+        AppState s = Game(
+                0, 6, 0, {{7, 12, 20, 30, 40, 49}, {1, 2, 3, 12, 33, 7}, {7, 3, 4, 5, 6, 8}});
         HiLiteBoxes boxes;
         Type(boxes, 0, "7");
         Type(boxes, 1, "12");
@@ -403,17 +408,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hiLite");
         QTest::addColumn<int>("focus");
         QTest::addColumn<bool>("strip");
-        QTest::newRow("Enter moves on") << 0 << 0 << int(Qt::Key_Return) << true << true << 1 << false;
+        QTest::newRow("Enter moves on")
+                << 0 << 0 << int(Qt::Key_Return) << true << true << 1 << false;
         QTest::newRow("keypad Enter") << 0 << 2 << int(Qt::Key_Enter) << true << true << 3 << false;
-        QTest::newRow("Enter in the last box") << 0 << 5 << int(Qt::Key_Return) << true << true
-                                               << HiLiteBoxCount << false;
+        QTest::newRow("Enter in the last box")
+                << 0 << 5 << int(Qt::Key_Return) << true << true << HiLiteBoxCount << false;
         QTest::newRow("a digit edits") << 0 << 0 << int(Qt::Key_7) << false << false << -1 << false;
-        QTest::newRow("backspace edits") << 0 << 0 << int(Qt::Key_Backspace) << false << false << -1
-                                         << false;
-        QTest::newRow("card game letter") << 3 << 2 << int(Qt::Key_Q) << true << false << -1 << true;
-        QTest::newRow("card game Enter") << 3 << 5 << int(Qt::Key_Return) << true << false << -1
-                                         << true;
-        QTest::newRow("card game Tab") << 3 << 2 << int(Qt::Key_Tab) << false << false << -1 << false;
+        QTest::newRow("backspace edits")
+                << 0 << 0 << int(Qt::Key_Backspace) << false << false << -1 << false;
+        QTest::newRow("card game letter")
+                << 3 << 2 << int(Qt::Key_Q) << true << false << -1 << true;
+        QTest::newRow("card game Enter")
+                << 3 << 5 << int(Qt::Key_Return) << true << false << -1 << true;
+        QTest::newRow("card game Tab")
+                << 3 << 2 << int(Qt::Key_Tab) << false << false << -1 << false;
     }
     void keyRulesOfTheBoxes()
     {
