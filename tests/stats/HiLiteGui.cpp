@@ -195,6 +195,7 @@ private Q_SLOTS:
         QVERIFY(Box(1)->hasFocus());
         QTest::keyClicks(Box(1), QStringLiteral("12"));
         QCOMPARE(Box(1)->property("valueText").toString(), QStringLiteral("12"));
+        // Enter in box 0 already switched colouring on; with it off, filled boxes colour nothing
         m_state->HiLiteMode = 0;
         QCOMPARE(LogStyle(0, 1), Plain);
         QTest::keyClick(Box(1), Qt::Key_Return);
