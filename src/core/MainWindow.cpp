@@ -361,6 +361,7 @@ void MainWindow::BuildLeftPanel(QWidget *central)
     m_grdPlay = new QTableView(central);
     m_grdPlay->setObjectName(QStringLiteral("grdPlay"));
     m_grdPlay->setModel(m_playModel);
+    m_grdPlay->setItemDelegate(new PlainCellDelegate(m_grdPlay));
     m_grdPlay->horizontalHeader()->hide();
     m_grdPlay->verticalHeader()->hide();
     m_grdPlay->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -439,6 +440,7 @@ void MainWindow::BuildGrids(QWidget *central)
     m_grdHot = new QTableView(central);
     m_grdHot->setObjectName(QStringLiteral("grdHot"));
     m_grdHot->setModel(m_hotModel);
+    m_grdHot->setItemDelegate(new PlainCellDelegate(m_grdHot));
     m_grdHot->verticalHeader()->hide();
     m_grdHot->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grdHot->verticalHeader()->setDefaultSectionSize(17);
@@ -610,8 +612,12 @@ void MainWindow::LoadGameSequence()
         const int position = m_cboList[0]->currentIndex();
         if (position >= 0 && position < Limits::GameSlots)
             s.CurrentGame = qint16(position + 1);
-        s.CatalogHeader.replace(0, 2, TwoDigits(s.CurrentGame).toLatin1());
-        SaveCatalogHeader(s, m_messages);
+        const QByteArray digits = TwoDigits(s.CurrentGame).toLatin1();
+        // The header already naming this game (a reload of the same game) needs no writing.
+        if (s.CatalogHeader.left(2) != digits) {
+            s.CatalogHeader.replace(0, 2, digits);
+            SaveCatalogHeader(s, m_messages);
+        }
     }
 
     for (int k = 0; k < 10; ++k) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -16,10 +17,10 @@ constexpr int RowHeight = 17;
 
 /// The floating cell editor of the log: a plain line edit that the grid remembers, so that ending
 /// the editing from a command stores what was typed.
-class LogCellDelegate : public QStyledItemDelegate
+class LogCellDelegate : public PlainCellDelegate
 {
 public:
-    explicit LogCellDelegate(LogGridWidget *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit LogCellDelegate(LogGridWidget *grid) : PlainCellDelegate(grid), m_grid(grid) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
@@ -34,6 +35,71 @@ public:
 private:
     LogGridWidget *m_grid;
 };
+
+void PlainCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
+{
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
+            : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                     : QPalette::Inactive;
+    QColor background = option.palette.color(group, QPalette::Base);
+    QColor text = option.palette.color(group, QPalette::Text);
+    if (const QVariant v = index.data(Qt::BackgroundRole); v.canConvert<QColor>())
+        background = v.value<QColor>();
+    if (const QVariant v = index.data(Qt::ForegroundRole); v.canConvert<QColor>() && enabled)
+        text = v.value<QColor>();
+    if (selected) {
+        background = option.palette.color(group, QPalette::Highlight);
+        text = option.palette.color(group, QPalette::HighlightedText);
+    }
+    // The viewport is already filled with the base colour: only other backgrounds need painting.
+    if (background != option.palette.color(group, QPalette::Base))
+        painter->fillRect(option.rect, background);
+    const QString shown = index.data(Qt::DisplayRole).toString();
+    if (!shown.isEmpty()) {
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        if (const QVariant v = index.data(Qt::TextAlignmentRole); v.isValid())
+            alignment = Qt::Alignment(v.toInt());
+        if (m_font != option.font) {
+            m_font = option.font;
+            m_texts.clear();
+        }
+        if (m_texts.size() > 4000)
+            m_texts.clear();
+        auto it = m_texts.find(shown);
+        if (it == m_texts.end()) {
+            QStaticText laidOut(shown);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), option.font);
+            it = m_texts.insert(shown, laidOut);
+        }
+        const QRect area = option.rect.adjusted(3, 0, -3, 0);
+        const QSizeF size = it->size();
+        qreal x = area.left();
+        if (alignment & Qt::AlignHCenter)
+            x = area.left() + (area.width() - size.width()) / 2;
+        else if (alignment & Qt::AlignRight)
+            x = area.right() + 1 - size.width();
+        const qreal y = area.top() + (area.height() - size.height()) / 2;
+        const bool fits = size.width() <= area.width() && size.height() <= option.rect.height();
+        if (!fits) {
+            painter->save();
+            painter->setClipRect(option.rect);
+        }
+        painter->setPen(text);
+        painter->setFont(option.font);
+        painter->drawStaticText(QPointF(x, y), *it);
+        if (!fits)
+            painter->restore();
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QPen pen(text, 1, Qt::DotLine);
+        painter->setPen(pen);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+}
 
 LogGridWidget::LogGridWidget(QWidget *parent) : QTableView(parent)
 {

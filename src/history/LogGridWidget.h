@@ -1,9 +1,30 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QPointer>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 class QToolButton;
+
+/// Paints a grid cell as the program's grids show it: the model's background and text colours, the
+/// text aligned in the cell, the current cell marked. Much lighter than the style's item painting,
+/// which matters because every grid is repainted after every change.
+class PlainCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    // The grids show few distinct texts (numbers, cards, dates); laying each out once saves the
+    // text shaping on every repaint.
+    mutable QHash<QString, QStaticText> m_texts;
+    mutable QFont m_font;
+};
 
 /// grdHist, the historical log grid: a date column (split 0) and ten pick columns (split 1), the
 /// row-selector strip at its left edge, the date cell's in-cell button that opens the calendar and

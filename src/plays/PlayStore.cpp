@@ -58,20 +58,33 @@ int BonusBlockStart(const AppState &s)
     return s.IsCardGame() ? 72 : 108;
 }
 
+namespace {
+
+/// Writes the two characters of SlipIndexCode into out[0] and out[1], without allocating: a save
+/// writes 100 000 of them.
+void PutSlipIndexCode(char *out, qint16 value, bool leftAligned)
+{
+    out[0] = ' ';
+    out[1] = ' ';
+    if (value < 0 || value > 359)
+        return;
+    if (value < 10) {
+        out[leftAligned ? 0 : 1] = char('0' + value);
+    } else if (value < 100) {
+        out[0] = char('0' + value / 10);
+        out[1] = char('0' + value % 10);
+    } else {
+        out[0] = char('A' + (value / 10 - 10));
+        out[1] = char('0' + value % 10);
+    }
+}
+
+} // namespace
+
 QByteArray SlipIndexCode(qint16 value, bool leftAligned)
 {
-    if (value < 0 || value > 359)
-        return QByteArrayLiteral("  ");
     QByteArray code(2, ' ');
-    if (value < 10) {
-        code[leftAligned ? 0 : 1] = char('0' + value);
-    } else if (value < 100) {
-        code[0] = char('0' + value / 10);
-        code[1] = char('0' + value % 10);
-    } else {
-        code[0] = char('A' + (value / 10 - 10));
-        code[1] = char('0' + value % 10);
-    }
+    PutSlipIndexCode(code.data(), value, leftAligned);
     return code;
 }
 
@@ -138,7 +151,7 @@ QByteArray PlayRecord(const AppState &s, int play)
     for (int i = 1; i <= 2 * FieldsPerLayer; ++i) {
         const qint16 value = i <= FieldsPerLayer ? s.PlayStore[0][play][i]
                                                  : s.PlayStore[1][play][i - FieldsPerLayer];
-        record.replace(PlayFile::FieldOffset(i), 2, SlipIndexCode(value));
+        PutSlipIndexCode(record.data() + PlayFile::FieldOffset(i), value, false);
     }
     return record;
 }
