@@ -48,10 +48,16 @@ QIcon ProgramIcon(const char *name)
 
 QColor MainToolbarStrip::SwatchColor(int index)
 {
-    static const QColor colors[10] = {
-            QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 0, 0),   QColor(0, 255, 255),
-            QColor(0, 255, 0),   QColor(0, 128, 128), QColor(128, 0, 128), QColor(128, 128, 0),
-            QColor(0, 0, 255),   QColor(0, 0, 0)};
+    static const QColor colors[10] = {QColor(255, 0, 255),
+                                      QColor(255, 255, 0),
+                                      QColor(255, 0, 0),
+                                      QColor(0, 255, 255),
+                                      QColor(0, 255, 0),
+                                      QColor(0, 128, 128),
+                                      QColor(128, 0, 128),
+                                      QColor(128, 128, 0),
+                                      QColor(0, 0, 255),
+                                      QColor(0, 0, 0)};
     return colors[index];
 }
 
@@ -62,7 +68,8 @@ QColor MainToolbarStrip::SwatchTextColor(int index)
     return light ? QColor(0, 0, 0) : QColor(255, 255, 255);
 }
 
-MainToolbarStrip::MainToolbarStrip(QWidget *parent) : QWidget(parent)
+MainToolbarStrip::MainToolbarStrip(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("picToolbar"));
     int x = 6;
@@ -138,6 +145,6 @@ void MainToolbarStrip::ShowHiLiteBoxes(int count)
         m_box[std::size_t(k)]->setVisible(k < count);
     }
     const int shown = count < 1 ? 1 : (count > 10 ? 10 : count);
-    m_color[1]->setGeometry(FirstBoxLeft + (shown - 1) * BoxStep + BoxWidth + 4, ButtonTop,
-                            ButtonSize, ButtonSize);
+    m_color[1]->setGeometry(
+            FirstBoxLeft + (shown - 1) * BoxStep + BoxWidth + 4, ButtonTop, ButtonSize, ButtonSize);
 }

@@ -6,7 +6,10 @@
 #include "core/Clock.h"
 #include "core/GridModel.h"
 #include "core/GridRows.h"
+#include "core/MainSelectorPanel.h"
+#include "core/MainTablesPanel.h"
 #include "core/MainToolbarStrip.h"
+#include "core/MainWindowLayout.h"
 #include "core/QtBusy.h"
 #include "core/QtMessages.h"
 #include "core/QtTerminationWatcher.h"
@@ -27,8 +30,8 @@
 #include "stats/HotNumbers.h"
 #include "wheel/WheelSelectionFile.h"
 
-#include <QAction>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,40 +47,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
+using namespace MainLayout;
 
-// The design arrangement, in pixels of the central area. Widths never change; the two big grids
-// stretch downwards when the window is taller than this.
-constexpr int DesignWidth = 912;
-constexpr int DesignHeight = 650;
-constexpr int BottomMargin = 8;
-constexpr int PanelTop = 50;
-constexpr int LeftX = 6;
-constexpr int LeftWidth = 182;
-constexpr int HotX = 198;
-constexpr int HotWidth = 262;
-constexpr int HistX = 470;
-constexpr int HistWidth = 434;
-constexpr int CaptionHeight = 20;
-constexpr int HotGridTop = 178;
-constexpr int HistGridTop = PanelTop + CaptionHeight;
+namespace {
 
 const QColor WindowRed(128, 0, 0);
 const QColor ButtonFace(212, 208, 200);
-
-QString CaptionStyle()
-{
-    return QStringLiteral("QLabel { background: #000080; color: white; font-weight: bold; "
-                          "padding-left: 4px; }");
-}
-
-QLabel *PanelLabel(const QString &text, QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    return label;
-}
 
 } // namespace
 
@@ -94,7 +69,9 @@ static void LoadProgramResources()
 class MainWindow::LogView final : public LogGridView
 {
 public:
-    explicit LogView(MainWindow &w) : m_w(w) {}
+    explicit LogView(MainWindow &w)
+        : m_w(w)
+    {}
     void EndCellEditing() override { m_w.m_grdHist->EndCellEditing(); }
     void SetDateButtonShown(bool shown) override { m_w.m_grdHist->SetDateButtonShown(shown); }
     void SetHiLiteButtonShown(bool shown) override { m_w.m_grdHist->SetHiLiteButtonShown(shown); }
@@ -115,7 +92,9 @@ private:
 class MainWindow::HotView final : public HotGridView
 {
 public:
-    explicit HotView(MainWindow &w) : m_w(w) {}
+    explicit HotView(MainWindow &w)
+        : m_w(w)
+    {}
     void SetGridCaption(const QString &caption) override { m_w.SetHotCaption(caption); }
     void SetColumnCaptions(const QStringList &captions) override
     {
@@ -134,8 +113,8 @@ public:
         QTableView &grid = *m_w.m_grdHot;
         const QModelIndex current = grid.currentIndex();
         if (m_w.m_hotModel->rowCount() > 0)
-            grid.setCurrentIndex(m_w.m_hotModel->index(current.isValid() ? current.row() : 0,
-                                                        column));
+            grid.setCurrentIndex(
+                    m_w.m_hotModel->index(current.isValid() ? current.row() : 0, column));
     }
 
 private:
@@ -145,7 +124,9 @@ private:
 class MainWindow::SelectorView final : public GameSelectorView
 {
 public:
-    explicit SelectorView(MainWindow &w) : m_w(w) {}
+    explicit SelectorView(MainWindow &w)
+        : m_w(w)
+    {}
     void SetGameNames(const QStringList &names, int selectedIndex) override
     {
         QComboBox *combo = m_w.m_cboList[0];
@@ -161,7 +142,9 @@ private:
 class MainWindow::ConfigHost final : public GameConfigHost
 {
 public:
-    explicit ConfigHost(MainWindow &w) : m_w(w) {}
+    explicit ConfigHost(MainWindow &w)
+        : m_w(w)
+    {}
     bool PrepareForConfiguration() override { return m_w.PrepareForConfiguration(); }
     void OpenConfigDialog() override { m_w.OpenConfigDialog(); }
     void UnloadPlayWindows() override { Q_EMIT m_w.sideWindowsClosing(); }
@@ -190,8 +173,11 @@ MainWindow::MainWindow(AppState &state, QWidget *parent)
     InstallTerminationHandling();
 }
 
-MainWindow::MainWindow(AppState &state, Messages &messages, const Clock &clock,
-                       const QString &dataDirectory, QWidget *parent)
+MainWindow::MainWindow(AppState &state,
+                       Messages &messages,
+                       const Clock &clock,
+                       const QString &dataDirectory,
+                       QWidget *parent)
     : QMainWindow(parent)
     , m_state(state)
     , m_messages(messages)
@@ -248,8 +234,7 @@ void MainWindow::Build()
     m_toolbar = new MainToolbarStrip(central);
     m_toolbar->setGeometry(0, 0, DesignWidth, m_toolbar->height());
 
-    BuildLeftPanel(central);
-    BuildGrids(central);
+    BuildPanels(central);
     BuildMenus();
     ConnectCommands();
 
@@ -262,8 +247,14 @@ void MainWindow::Build()
     // Commands whose windows are not part of the program yet stay visible but cannot be used.
     for (int i : {1, 8, 12, 13, 14, 7})
         m_toolbar->Button(i)->setEnabled(false);
-    for (QAction *a : {m_mnuPrintData, m_mnuEraseSlips, m_mnuPlaySlips, m_mnuWheel,
-                       m_mnuHiLiteWinners, m_mnuEraseWinners, m_mnuInstructions, m_mnuAbout})
+    for (QAction *a : {m_mnuPrintData,
+                       m_mnuEraseSlips,
+                       m_mnuPlaySlips,
+                       m_mnuWheel,
+                       m_mnuHiLiteWinners,
+                       m_mnuEraseWinners,
+                       m_mnuInstructions,
+                       m_mnuAbout})
         a->setEnabled(false);
     for (QToolButton *b : m_cmdPlayBttn)
         b->setEnabled(false);
@@ -277,7 +268,8 @@ void MainWindow::Build()
     for (int g = 0; g < QPalette::NColorGroups; ++g)
         for (int r = 0; r < QPalette::NColorRoles; ++r)
             if (r != QPalette::NoRole)
-                desktop.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r),
+                desktop.setColor(QPalette::ColorGroup(g),
+                                 QPalette::ColorRole(r),
                                  app.color(QPalette::ColorGroup(g), QPalette::ColorRole(r)));
     for (QWidget *child : central->findChildren<QWidget *>()) {
         if (qobject_cast<QAbstractScrollArea *>(child) || qobject_cast<QComboBox *>(child)
@@ -288,193 +280,28 @@ void MainWindow::Build()
     m_hiLite = new HiLitePanel(m_state, *this);
 }
 
-void MainWindow::BuildLeftPanel(QWidget *central)
+void MainWindow::BuildPanels(QWidget *central)
 {
-    const QString names[3] = {QStringLiteral("Select Game"), QStringLiteral("Select History Set"),
-                              QStringLiteral("Select Hot Table")};
-    int y = PanelTop;
+    m_selectors = new MainSelectorPanel(m_state, central);
     for (int i = 0; i < 3; ++i) {
-        QLabel *label = PanelLabel(names[i], central, QStringLiteral("lblSelect%1").arg(i));
-        label->setGeometry(LeftX, y, LeftWidth, 16);
-        auto *combo = new QComboBox(central);
-        combo->setObjectName(QStringLiteral("cboList%1").arg(i));
-        combo->setEditable(false);
-        combo->setGeometry(LeftX, y + 17, LeftWidth, 24);
-        combo->setMaxVisibleItems(20);
-        m_cboList[std::size_t(i)] = combo;
-        y += 46;
+        m_cboList[std::size_t(i)] = m_selectors->Selector(i);
+        m_optHot[std::size_t(i)] = m_selectors->Scope(i);
+        m_cmdPlayBttn[std::size_t(i)] = m_selectors->PlayButton(i);
     }
+    m_lblPlay = m_selectors->PlayLabel();
+    m_grdPlay = m_selectors->PlayGrid();
+    m_playModel = m_selectors->PlayModel();
 
-    const char *scopes[3] = {"Main", "Bonus, mega, plus..", "All"};
-    const int order[3] = {2, 0, 1};
-    for (int k = 0; k < 3; ++k) {
-        const int i = order[k];
-        auto *option = new QRadioButton(QLatin1String(scopes[i]), central);
-        option->setObjectName(QStringLiteral("optHot%1").arg(i));
-        // White caption on the red; the indicator keeps the desktop's colours.
-        QPalette white = QApplication::palette();
-        white.setColor(QPalette::Window, WindowRed);
-        white.setColor(QPalette::Base, Qt::white);
-        white.setColor(QPalette::WindowText, Qt::white);
-        option->setPalette(white);
-        option->setGeometry(LeftX, y + k * 19, LeftWidth, 18);
-        m_optHot[std::size_t(i)] = option;
-    }
-    m_optHot[2]->setChecked(true);
-    y += 3 * 19 + 4;
+    m_tables = new MainTablesPanel(m_state, central);
+    m_hotCaption = m_tables->HotCaption();
+    m_grdHot = m_tables->HotGrid();
+    m_hotModel = m_tables->HotModel();
+    m_grdHist = m_tables->LogGrid();
+    m_logModel = m_tables->LogModel();
+    m_picCards = m_tables->CardPictures();
+    m_cmdColorHist = m_grdHist->HiLiteButton();
 
-    auto *line = new QFrame(central);
-    line->setObjectName(QStringLiteral("linPanel"));
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: white;"));
-    line->setGeometry(LeftX, y, LeftWidth, 3);
-    y += 8;
-
-    QLabel *play = PanelLabel(QStringLiteral("Play"), central, QStringLiteral("lblLabel3"));
-    play->setGeometry(LeftX, y + 4, 30, 18);
-    m_cmdPlayBttn[2] = new QToolButton(central);
-    m_cmdPlayBttn[2]->setObjectName(QStringLiteral("cmdPlayBttn2"));
-    m_cmdPlayBttn[2]->setIcon(QIcon(QStringLiteral(":/icons/eraseplay.svg")));
-    m_cmdPlayBttn[2]->setToolTip(QStringLiteral("Erase this play"));
-    m_cmdPlayBttn[2]->setGeometry(LeftX + 32, y + 1, 24, 24);
-    m_lblPlay = new QLabel(QStringLiteral("1.A"), central);
-    m_lblPlay->setObjectName(QStringLiteral("lblPlay"));
-    m_lblPlay->setAlignment(Qt::AlignCenter);
-    m_lblPlay->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
-    m_lblPlay->setGeometry(LeftX + 60, y + 3, 62, 20);
-    m_cmdPlayBttn[0] = new QToolButton(central);
-    m_cmdPlayBttn[0]->setObjectName(QStringLiteral("cmdPlayBttn0"));
-    m_cmdPlayBttn[0]->setText(QStringLiteral("<"));
-    m_cmdPlayBttn[0]->setToolTip(QStringLiteral("Previous play"));
-    m_cmdPlayBttn[0]->setGeometry(LeftX + 126, y + 1, 26, 24);
-    m_cmdPlayBttn[1] = new QToolButton(central);
-    m_cmdPlayBttn[1]->setObjectName(QStringLiteral("cmdPlayBttn1"));
-    m_cmdPlayBttn[1]->setText(QStringLiteral(">"));
-    m_cmdPlayBttn[1]->setToolTip(QStringLiteral("Next play"));
-    m_cmdPlayBttn[1]->setGeometry(LeftX + 154, y + 1, 26, 24);
-    y += 28;
-    QLabel *click = PanelLabel(QStringLiteral("Click on/off"), central, QStringLiteral("Label1"));
-    click->setGeometry(LeftX, y, LeftWidth, 16);
-    y += 18;
-
-    m_playModel = new GridModel(9, this);
-    m_grdPlay = new QTableView(central);
-    m_grdPlay->setObjectName(QStringLiteral("grdPlay"));
-    m_grdPlay->setModel(m_playModel);
-    m_grdPlay->setItemDelegate(new PlainCellDelegate(m_grdPlay));
-    m_grdPlay->horizontalHeader()->hide();
-    m_grdPlay->verticalHeader()->hide();
-    m_grdPlay->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grdPlay->verticalHeader()->setMinimumSectionSize(13);
-    m_grdPlay->verticalHeader()->setDefaultSectionSize(13);
-    m_grdPlay->horizontalHeader()->setMinimumSectionSize(12);
-    m_grdPlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grdPlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grdPlay->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdPlay->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont small = m_grdPlay->font();
-    small.setPointSize(7);
-    m_grdPlay->setFont(small);
-    m_grdPlay->move(LeftX, y);
-    m_playModel->SetCellValue([this](const QString &bookmark, int col) -> QString {
-        const int row = BookmarkRow(bookmark, m_playModel->RowCount());
-        if (row == OutsideRows || col >= m_state.PlayGridColumns)
-            return {};
-        if (IsUndefinedGameRecord(m_state.GameRecord))
-            return QStringLiteral("");
-        const QString label = SlipCellLabel(m_state, row * m_state.PlayGridColumns + col);
-        bool numeric = false;
-        const int value = label.toInt(&numeric);
-        if (numeric && m_state.IsCardGame())
-            return FormatCardText(value);
-        return label;
-    });
-    m_playModel->SetStyledColumns({0, 1, 2, 3, 4, 5, 6, 7, 8});
-    for (int c = 0; c < 9; ++c)
-        m_playModel->SetColumnAlignment(c, Qt::AlignCenter);
-}
-
-void MainWindow::BuildGrids(QWidget *central)
-{
-    // Centre: the program's picture over the hot table.
-    m_picLogo = new QLabel(central);
-    m_picLogo->setObjectName(QStringLiteral("picLogo"));
-    m_picLogo->setAlignment(Qt::AlignCenter);
-    m_picLogo->setPixmap(QIcon(QStringLiteral(":/icons/kestrove.svg")).pixmap(QSize(72, 72)));
-    m_picLogo->setGeometry(HotX, PanelTop, 90, 100);
-    auto *title = new QLabel(QStringLiteral("Kestrove"), central);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setStyleSheet(QStringLiteral("color: #ffff80; font-size: 22pt; font-weight: bold; "
-                                        "font-style: italic;"));
-    title->setGeometry(HotX + 92, PanelTop + 20, HotWidth - 92, 40);
-    auto *subtitle = new QLabel(QStringLiteral("lottery results and statistics"), central);
-    subtitle->setObjectName(QStringLiteral("lblSubtitle"));
-    subtitle->setStyleSheet(QStringLiteral("color: white;"));
-    subtitle->setGeometry(HotX + 94, PanelTop + 60, HotWidth - 94, 18);
-
-    // The card pictures of the card picker live over the picture area, hidden until used.
-    m_picCards = new QWidget(central);
-    m_picCards->setObjectName(QStringLiteral("picCards"));
-    m_picCards->setGeometry(HotX, PanelTop, HotWidth, HotGridTop - PanelTop - CaptionHeight - 4);
-    m_picCards->hide();
-
-    m_hotCaption = new QLabel(central);
-    m_hotCaption->setObjectName(QStringLiteral("lblHotCaption"));
-    m_hotCaption->setStyleSheet(CaptionStyle());
-    m_hotCaption->setGeometry(HotX, HotGridTop - CaptionHeight, HotWidth, CaptionHeight);
-
-    m_hotModel = new GridModel(4, this);
-    m_hotModel->SetColumnCaption(0, QStringLiteral("Number"));
-    m_hotModel->SetColumnCaption(1, QStringLiteral("Hits"));
-    m_hotModel->SetColumnCaption(2, QStringLiteral("%"));
-    m_hotModel->SetColumnCaption(3, QStringLiteral("Game Interval"));
-    for (int c = 0; c < 4; ++c)
-        m_hotModel->SetColumnAlignment(c, Qt::AlignCenter);
-    m_hotModel->SetCellValue([this](const QString &bookmark, int col) -> QString {
-        const int row = BookmarkRow(bookmark, m_hotModel->RowCount());
-        if (row == OutsideRows || col < 0 || col > 3)
-            return {};
-        return HotCellValue(m_state, row, col);
-    });
-    m_hotModel->SetStyledColumns({0});
-    m_grdHot = new QTableView(central);
-    m_grdHot->setObjectName(QStringLiteral("grdHot"));
-    m_grdHot->setModel(m_hotModel);
-    m_grdHot->setItemDelegate(new PlainCellDelegate(m_grdHot));
-    m_grdHot->verticalHeader()->hide();
-    m_grdHot->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grdHot->verticalHeader()->setDefaultSectionSize(17);
-    m_grdHot->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grdHot->horizontalHeader()->setSectionsClickable(false);
-    m_grdHot->horizontalHeader()->setHighlightSections(false);
-    m_grdHot->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grdHot->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grdHot->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdHot->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grdHot->setColumnWidth(0, 64);
-    m_grdHot->setColumnWidth(1, 42);
-    m_grdHot->setColumnWidth(2, 38);
-    m_grdHot->setColumnWidth(3, 98);
-    m_grdHot->setGeometry(HotX, HotGridTop, HotWidth, DesignHeight - BottomMargin - HotGridTop);
-
-    // Right: the historical log.
-    m_histCaption = new QLabel(QStringLiteral("Historical Log"), central);
-    m_histCaption->setObjectName(QStringLiteral("lblHistCaption"));
-    m_histCaption->setStyleSheet(CaptionStyle());
-    m_histCaption->setGeometry(HistX, PanelTop, HistWidth, CaptionHeight);
-
-    m_logModel = new GridModel(11, this);
-    m_logModel->SetColumnCaption(0, QStringLiteral("LottoDate"));
-    m_logModel->SetColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter); // the date button is right
-    for (int c = 1; c <= 10; ++c)
-        m_logModel->SetColumnAlignment(c, Qt::AlignCenter);
-    m_logModel->SetColumnLocked(0, true);
-    m_logModel->SetCellValue([this](const QString &bookmark, int col) -> QString {
-        const int row = BookmarkRow(bookmark, m_logModel->RowCount());
-        if (row == OutsideRows)
-            return {};
-        return LogCellValue(m_state, row, col);
-    });
+    // The log's colours and its typing are the window's.
     m_logModel->SetStyledColumns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     m_logModel->SetCellStyle([this](const QString &bookmark, int col, GridCellStyle &style) {
         LogCellStyle(bookmark, col, style);
@@ -486,19 +313,10 @@ void MainWindow::BuildGrids(QWidget *central)
             [this](const QString &bookmark, int col, const QString &text) {
                 PickTyped(bookmark, col, text);
             });
-
-    m_grdHist = new LogGridWidget(central);
-    m_grdHist->setModel(m_logModel);
-    m_grdHist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grdHist->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grdHist->setColumnWidth(0, 94);
-    for (int c = 1; c <= 10; ++c)
-        m_grdHist->setColumnWidth(c, 30);
-    m_grdHist->setGeometry(HistX, HistGridTop, HistWidth,
-                           DesignHeight - BottomMargin - HistGridTop);
-    m_cmdColorHist = m_grdHist->HiLiteButton();
     connect(m_grdHist, &LogGridWidget::dateButtonClicked, this, &MainWindow::DateButtonClicked);
-    connect(m_grdHist, &LogGridWidget::currentCellMoved, this,
+    connect(m_grdHist,
+            &LogGridWidget::currentCellMoved,
+            this,
             [this](const QModelIndex &, const QModelIndex &) { EndWinnerHiLitesOnMove(); });
 }
 
@@ -520,24 +338,25 @@ void MainWindow::BuildMenus()
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     m_mnuAddGame = add(edit, QStringLiteral("Add &New Game"), QStringLiteral("mnuAddGame"));
-    m_mnuDeleteGame = add(edit, QStringLiteral("Delete &This Game"),
-                          QStringLiteral("mnuDeleteGame"));
-    m_mnuAlterGame = add(edit, QStringLiteral("Alter &Game Configuration"),
-                         QStringLiteral("mnuAlterGame"));
+    m_mnuDeleteGame
+            = add(edit, QStringLiteral("Delete &This Game"), QStringLiteral("mnuDeleteGame"));
+    m_mnuAlterGame = add(
+            edit, QStringLiteral("Alter &Game Configuration"), QStringLiteral("mnuAlterGame"));
     edit->addSeparator();
-    m_mnuAddRecord = add(edit, QStringLiteral("&Add Record to Historical Log"),
-                         QStringLiteral("mnuAddRecord"));
-    m_mnuDeleteRecord = add(edit, QStringLiteral("&Delete Record from Historical Log"),
+    m_mnuAddRecord = add(
+            edit, QStringLiteral("&Add Record to Historical Log"), QStringLiteral("mnuAddRecord"));
+    m_mnuDeleteRecord = add(edit,
+                            QStringLiteral("&Delete Record from Historical Log"),
                             QStringLiteral("mnuDeleteRecord"));
     edit->addSeparator();
-    m_mnuEraseSlips = add(edit, QStringLiteral("&Erase all Play Slips for this Game"),
+    m_mnuEraseSlips = add(edit,
+                          QStringLiteral("&Erase all Play Slips for this Game"),
                           QStringLiteral("mnuEraseSlips"));
 
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     m_mnuAscending = add(view, QStringLiteral("Date &Ascending"), QStringLiteral("mnuAscending"));
-    m_mnuDescending = add(view, QStringLiteral("Date &Decending"),
-                          QStringLiteral("mnuDescending"));
+    m_mnuDescending = add(view, QStringLiteral("Date &Decending"), QStringLiteral("mnuDescending"));
     m_mnuAscending->setCheckable(true);
     m_mnuDescending->setCheckable(true);
     view->addSeparator();
@@ -546,15 +365,17 @@ void MainWindow::BuildMenus()
     QMenu *tools = bar->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
     m_mnuWheel = add(tools, QStringLiteral("&Wheel or Shuffle"), QStringLiteral("mnuWheel"));
-    m_mnuHiLiteWinners = add(tools, QStringLiteral("&Hi-Lite Winners on Play Slip(s)"),
+    m_mnuHiLiteWinners = add(tools,
+                             QStringLiteral("&Hi-Lite Winners on Play Slip(s)"),
                              QStringLiteral("mnuHiLiteWinners"));
-    m_mnuEraseWinners = add(tools, QStringLiteral("&Erase Winner Hi-Lites on Play Slip(s)"),
+    m_mnuEraseWinners = add(tools,
+                            QStringLiteral("&Erase Winner Hi-Lites on Play Slip(s)"),
                             QStringLiteral("mnuEraseWinners"));
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    m_mnuInstructions = add(help, QStringLiteral("&Instructions for Kestrove"),
-                            QStringLiteral("mnuInstructions"));
+    m_mnuInstructions = add(
+            help, QStringLiteral("&Instructions for Kestrove"), QStringLiteral("mnuInstructions"));
     m_mnuAbout = add(help, QStringLiteral("&About Kestrove"), QStringLiteral("mnuAbout"));
 }
 
@@ -570,8 +391,9 @@ void MainWindow::ConnectCommands()
     connect(m_mnuDescending, &QAction::triggered, this, [this] { SetViewOrder(0); });
 
     const auto button = [this](int index, void (MainWindow::*command)()) {
-        connect(m_toolbar->Button(index), &QToolButton::clicked, this,
-                [this, command] { RunToolbarCommand(command); });
+        connect(m_toolbar->Button(index), &QToolButton::clicked, this, [this, command] {
+            RunToolbarCommand(command);
+        });
     };
     button(10, &MainWindow::AddNewGameCommand);
     button(11, &MainWindow::DeleteGameCommand);
@@ -582,11 +404,13 @@ void MainWindow::ConnectCommands()
     button(5, &MainWindow::ViewDescendingCommand);
 
     for (int i = 0; i < 3; ++i)
-        connect(m_cboList[std::size_t(i)], &QComboBox::activated, this,
-                [this, i](int) { SelectorClicked(i); });
+        connect(m_cboList[std::size_t(i)], &QComboBox::activated, this, [this, i](int) {
+            SelectorClicked(i);
+        });
     for (int i = 0; i < 3; ++i)
-        connect(m_optHot[std::size_t(i)], &QRadioButton::clicked, this,
-                [this, i] { ScopeClicked(i); });
+        connect(m_optHot[std::size_t(i)], &QRadioButton::clicked, this, [this, i] {
+            ScopeClicked(i);
+        });
 }
 
 void MainWindow::RunToolbarCommand(void (MainWindow::*command)())
@@ -699,7 +523,8 @@ void MainWindow::LoadComboHot()
 {
     QComboBox *combo = m_cboList[2];
     combo->clear();
-    combo->addItem(m_state.IsCardGame() ? QStringLiteral("Hot Cards") : QStringLiteral("Hot Numbers"));
+    combo->addItem(m_state.IsCardGame() ? QStringLiteral("Hot Cards")
+                                        : QStringLiteral("Hot Numbers"));
     combo->addItem(QStringLiteral("Hot Pairs"));
     combo->addItem(QStringLiteral("Paired Once"));
     combo->addItem(QStringLiteral("Repeaters"));
@@ -729,20 +554,9 @@ void MainWindow::LayoutLogColumns()
 
 void MainWindow::SizePlayGrid()
 {
-    const bool cards = m_state.IsCardGame();
-    const int columns = cards ? 6 : 9;
-    const int rows = m_state.HasBonus() ? 24 : 12;
-    m_state.PlayGridColumns = qint16(columns);
-    const int width = cards ? 28 : 19;
-    for (int c = 0; c < 9; ++c) {
-        m_grdPlay->setColumnHidden(c, c >= columns);
-        m_grdPlay->setColumnWidth(c, width);
-    }
-    m_playModel->SetRowCount(rows);
-    const int rowHeight = m_grdPlay->verticalHeader()->defaultSectionSize();
-    m_grdPlay->resize(columns * width + 2 * m_grdPlay->frameWidth() + 1,
-                      rows * rowHeight + 2 * m_grdPlay->frameWidth() + 1);
-    m_hotModel->SetColumnCaption(0, cards ? QStringLiteral("Card") : QStringLiteral("Number"));
+    m_selectors->SizePlayGrid();
+    m_hotModel->SetColumnCaption(
+            0, m_state.IsCardGame() ? QStringLiteral("Card") : QStringLiteral("Number"));
 }
 
 void MainWindow::UpdateViewChecks()
@@ -882,9 +696,10 @@ void MainWindow::SelectorClicked(int index)
     } else if (index == 1) {
         const int position = qMax(0, m_cboList[1]->currentIndex());
         s.HistorySetSize = qint16(position * 10 + 10);
-        const QByteArray digits = s.HistorySetSize > 999
-                ? QByteArray("000")
-                : QByteArray("00").append(QByteArray::number(s.HistorySetSize)).right(3);
+        const QByteArray digits
+                = s.HistorySetSize > 999
+                          ? QByteArray("000")
+                          : QByteArray("00").append(QByteArray::number(s.HistorySetSize)).right(3);
         s.GameRecord.replace(26, 3, digits);
         SaveGame(s, s.CurrentGame, m_messages);
         const QString date = CurrentLogCellText(0);
@@ -1085,14 +900,10 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     if (!m_grdHist)
         return;
     const int h = height();
-    if (h > m_designHeight) {
-        const int bottom = centralWidget()->height() - BottomMargin;
-        m_grdHist->resize(HistWidth, bottom - HistGridTop);
-        m_grdHot->resize(HotWidth, bottom - HotGridTop);
-    } else if (h == m_designHeight) {
-        m_grdHist->resize(HistWidth, DesignHeight - BottomMargin - HistGridTop);
-        m_grdHot->resize(HotWidth, DesignHeight - BottomMargin - HotGridTop);
-    }
+    if (h > m_designHeight)
+        m_tables->StretchGridsTo(centralWidget()->height() - BottomMargin);
+    else if (h == m_designHeight)
+        m_tables->StretchGridsTo(DesignHeight - BottomMargin);
 }
 
 void MainWindow::activateFromOtherInstance()
@@ -1172,8 +983,9 @@ void MainWindow::InstallTerminationHandling()
         EndProgram();
     });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) { SessionEnding(); });
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+            SessionEnding();
+        });
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { SessionEnding(); });
     }
 }

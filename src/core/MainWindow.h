@@ -45,8 +45,11 @@ public:
     /// The window over injected seams (tests, benchmarks): dataDirectory, when not empty, is used
     /// instead of the one SetDataDirectory would choose. ExitProgram then saves and hides the
     /// window without ending the application.
-    MainWindow(AppState &state, Messages &messages, const Clock &clock,
-               const QString &dataDirectory, QWidget *parent = nullptr);
+    MainWindow(AppState &state,
+               Messages &messages,
+               const Clock &clock,
+               const QString &dataDirectory,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // --- the window's procedures
@@ -117,8 +120,8 @@ public:
     QString HotCaption() const;
     /// The colour rules of the log's pick cells (hi-lite colouring); the greyed columns the game
     /// does not use are coloured before the hook is asked.
-    using CellStyleHook = std::function<void(const QString &bookmark, int column,
-                                             GridCellStyle &style)>;
+    using CellStyleHook
+            = std::function<void(const QString &bookmark, int column, GridCellStyle &style)>;
     void SetLogCellStyleHook(CellStyleHook hook) { m_logStyleHook = std::move(hook); }
     /// Re-reads the rows of the log and the hot table and repaints them (after a colouring change).
     void RepaintGrids();
@@ -150,8 +153,7 @@ private:
 
     void Build();
     void BuildMenus();
-    void BuildLeftPanel(QWidget *central);
-    void BuildGrids(QWidget *central);
+    void BuildPanels(QWidget *central);
     void ConnectCommands();
     void LoadHandler();
     void RunToolbarCommand(void (MainWindow::*command)());
@@ -197,18 +199,18 @@ private:
     bool m_logClickPending = false;
 
     MainToolbarStrip *m_toolbar = nullptr;
+    class MainSelectorPanel *m_selectors = nullptr;
+    class MainTablesPanel *m_tables = nullptr;
     std::array<QComboBox *, 3> m_cboList{};
     std::array<QRadioButton *, 3> m_optHot{};
     std::array<QToolButton *, 3> m_cmdPlayBttn{};
     QLabel *m_lblPlay = nullptr;
     QTableView *m_grdPlay = nullptr;
     GridModel *m_playModel = nullptr;
-    QLabel *m_picLogo = nullptr;
     QWidget *m_picCards = nullptr;
     QLabel *m_hotCaption = nullptr;
     QTableView *m_grdHot = nullptr;
     GridModel *m_hotModel = nullptr;
-    QLabel *m_histCaption = nullptr;
     LogGridWidget *m_grdHist = nullptr;
     GridModel *m_logModel = nullptr;
     QToolButton *m_cmdColorHist = nullptr;

@@ -24,7 +24,8 @@ extern "C" void OnTerminationSignal(int signalNumber)
 
 } // namespace
 
-QtTerminationWatcher::QtTerminationWatcher(QObject *parent) : QObject(parent)
+QtTerminationWatcher::QtTerminationWatcher(QObject *parent)
+    : QObject(parent)
 {
     if (g_pipe[0] != -1)
         return; // another watcher already owns the handlers

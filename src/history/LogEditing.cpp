@@ -116,9 +116,10 @@ void StoreTypedPick(AppState &s, const QString &dateText, int column, const QStr
 {
     const int day = DayOfDateText(s, dateText);
     const QString trimmed = text.trimmed();
-    const qint16 value = trimmed.isEmpty()
-            ? NoPick
-            : qint16(ClampTo(ReadLenientNumber(QStringView(trimmed)), NoPick, 99));
+    const qint16 value
+            = trimmed.isEmpty()
+                      ? NoPick
+                      : qint16(ClampTo(ReadLenientNumber(QStringView(trimmed)), NoPick, 99));
     if (day >= 1)
         StorePick(s, day, column, value);
     MarkTablesStale(s);
@@ -144,7 +145,8 @@ QDate AddLogRecord(AppState &s, const Clock &clock)
     if (s.NextEntryDay != 0) {
         if (s.LastDrawIndex < 1)
             return today;
-        const int latest = s.DrawHistory(std::min(int(s.LastDrawIndex), s.DrawHistory.rows() - 1), 0);
+        const int latest
+                = s.DrawHistory(std::min(int(s.LastDrawIndex), s.DrawHistory.rows() - 1), 0);
         s.NextEntryDay = qint16(std::min(latest + 1, int(Limits::LastDay)));
         return DayToQDate(s.NextEntryDay);
     }
@@ -164,7 +166,9 @@ QDate ChangeLogDate(AppState &s, const Clock &clock, const QString &dateCellText
     return clock.Today();
 }
 
-bool CommitLogDate(AppState &s, Messages &messages, const QString &chosen,
+bool CommitLogDate(AppState &s,
+                   Messages &messages,
+                   const QString &chosen,
                    const QString &currentRowDateText)
 {
     if (s.PendingLogDay <= 0 && s.DateCellText.trimmed() == chosen.trimmed())
@@ -220,7 +224,10 @@ void CancelLogDate(AppState &s)
         s.PendingLogDay = 0;
 }
 
-void DeleteLogRecord(AppState &s, Messages &messages, LogGridView &logGrid, HotGridView &hotGrid,
+void DeleteLogRecord(AppState &s,
+                     Messages &messages,
+                     LogGridView &logGrid,
+                     HotGridView &hotGrid,
                      const QString &currentRowDateText)
 {
     if (s.WindowLast < 0)

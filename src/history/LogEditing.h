@@ -70,7 +70,9 @@ QDate ChangeLogDate(AppState &s, const Clock &clock, const QString &dateCellText
 /// row (currentRowDateText). Either way the history file is saved at once and PendingLogDay holds
 /// the day, so the main window's timer sorts the log and selects that drawing. Choosing the date
 /// the row already had stores and asks nothing.
-bool CommitLogDate(AppState &s, Messages &messages, const QString &chosen,
+bool CommitLogDate(AppState &s,
+                   Messages &messages,
+                   const QString &chosen,
                    const QString &currentRowDateText);
 
 /// The calendar closed without Ok: a new drawing that was being dated is dropped.
@@ -79,7 +81,10 @@ void CancelLogDate(AppState &s);
 /// Deletes the drawing of the current row after asking "Delete record for <date>?", then refreshes
 /// the history window positioned on the neighbouring drawing (the next row, else the previous
 /// one). Nothing happens on an empty log, for a row without a date, or on No.
-void DeleteLogRecord(AppState &s, Messages &messages, LogGridView &logGrid, HotGridView &hotGrid,
+void DeleteLogRecord(AppState &s,
+                     Messages &messages,
+                     LogGridView &logGrid,
+                     HotGridView &hotGrid,
                      const QString &currentRowDateText);
 
 /// Removes every drawing whose day number is 0 or less, keeping the others packed from index 0 in

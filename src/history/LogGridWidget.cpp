@@ -20,9 +20,13 @@ constexpr int RowHeight = 17;
 class LogCellDelegate : public PlainCellDelegate
 {
 public:
-    explicit LogCellDelegate(LogGridWidget *grid) : PlainCellDelegate(grid), m_grid(grid) {}
+    explicit LogCellDelegate(LogGridWidget *grid)
+        : PlainCellDelegate(grid)
+        , m_grid(grid)
+    {}
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+    QWidget *createEditor(QWidget *parent,
+                          const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -36,14 +40,15 @@ private:
     LogGridWidget *m_grid;
 };
 
-void PlainCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+void PlainCellDelegate::paint(QPainter *painter,
+                              const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
     const bool enabled = option.state & QStyle::State_Enabled;
     const bool selected = option.state & QStyle::State_Selected;
-    const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
-            : (option.state & QStyle::State_Active) ? QPalette::Active
-                                                     : QPalette::Inactive;
+    const QPalette::ColorGroup group = !enabled                                ? QPalette::Disabled
+                                       : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                               : QPalette::Inactive;
     QColor background = option.palette.color(group, QPalette::Base);
     QColor text = option.palette.color(group, QPalette::Text);
     if (const QVariant v = index.data(Qt::BackgroundRole); v.canConvert<QColor>())
@@ -101,7 +106,8 @@ void PlainCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     }
 }
 
-LogGridWidget::LogGridWidget(QWidget *parent) : QTableView(parent)
+LogGridWidget::LogGridWidget(QWidget *parent)
+    : QTableView(parent)
 {
     setObjectName(QStringLiteral("grdHist"));
     setItemDelegate(new LogCellDelegate(this));
@@ -248,7 +254,9 @@ void LogGridWidget::PlaceButtons()
         const QRect date = visualRect(model()->index(current.row(), 0));
         const int w = 14;
         m_dateButton->setGeometry(viewportOrigin.x() + date.right() - w + 1,
-                                  viewportOrigin.y() + date.top(), w, date.height());
+                                  viewportOrigin.y() + date.top(),
+                                  w,
+                                  date.height());
         m_dateButton->show();
         m_dateButton->raise();
     } else {
@@ -299,7 +307,8 @@ bool LogGridWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == verticalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
         // A press in the row-selector strip makes the row under the pointer current.
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint gridPos = verticalHeader()->viewport()->mapTo(this, mouse->position().toPoint());
+        const QPoint gridPos
+                = verticalHeader()->viewport()->mapTo(this, mouse->position().toPoint());
         const int row = RowSelectorRowAt(gridPos);
         if (row >= 0) {
             if (IsEditing())
@@ -332,8 +341,7 @@ QModelIndex LogGridWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardMod
     if (!next.isValid() || next.column() <= m_lastFocusable)
         return next;
     // Past the last pick of the game: Tab goes on to the next row's date, other moves stay put.
-    if ((cursorAction == MoveNext) && current.isValid()
-        && current.row() + 1 < model()->rowCount())
+    if ((cursorAction == MoveNext) && current.isValid() && current.row() + 1 < model()->rowCount())
         return model()->index(current.row() + 1, 0);
     if (current.isValid())
         return model()->index(next.row(), qMin(current.column(), m_lastFocusable));

@@ -193,8 +193,9 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(t.Path("GAME01.CDB")).size(), 64064);
         QCOMPARE(QFileInfo(t.Path("PLAYS01.CDB")).size(), 320000);
         QCOMPARE(QFileInfo(t.Path("SHUFFLE.CDB")).size(), 12800);
-        QCOMPARE(t.messages.Shown(), QStringList{"You need to configure game number 1.\r"
-                                                 "Would you like to set up the game now?"});
+        QCOMPARE(t.messages.Shown(),
+                 QStringList{"You need to configure game number 1.\r"
+                             "Would you like to set up the game now?"});
         QCOMPARE(t.messages.entries.first().icon, MessageIcon::Question);
         QCOMPARE(t.Selector(0)->count(), 20);
         QCOMPARE(t.Selector(0)->currentText(), QStringLiteral("un-defined          "));
@@ -291,8 +292,9 @@ private Q_SLOTS:
         GameFolder::Write(t.dir.path(), games);
         t.Start();
         t.window->findChild<QToolButton *>(QStringLiteral("cmdButton10"))->click();
-        QCOMPARE(t.messages.Shown(), QStringList{"You already have 20 games configured.\r"
-                                                 "You must first delete an existing game."});
+        QCOMPARE(t.messages.Shown(),
+                 QStringList{"You already have 20 games configured.\r"
+                             "You must first delete an existing game."});
     }
 
     void deletingAGame()
@@ -317,13 +319,21 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral("Kestrove"));
         QCOMPARE(w.objectName(), QStringLiteral("frmMainForm"));
         QCOMPARE(w.centralWidget()->palette().color(QPalette::Window), QColor(128, 0, 0));
-        const QStringList tips = {"Alter Game Configuration", "Print Data",
+        const QStringList tips = {"Alter Game Configuration",
+                                  "Print Data",
                                   "Add Record to Historical Log",
-                                  "Delete Record from Historical Log", "View Date Ascending",
-                                  "View Date Descending", "", "Wheel or Shuffle",
-                                  "Erase all Play Slips for this Game", "", "Add New Game",
-                                  "Delete This Game", "Hi-Lite Winners on Play Slip(s)",
-                                  "Erase Winner Hi-Lites on Play Slip(s)", "Play Slips"};
+                                  "Delete Record from Historical Log",
+                                  "View Date Ascending",
+                                  "View Date Descending",
+                                  "",
+                                  "Wheel or Shuffle",
+                                  "Erase all Play Slips for this Game",
+                                  "",
+                                  "Add New Game",
+                                  "Delete This Game",
+                                  "Hi-Lite Winners on Play Slip(s)",
+                                  "Erase Winner Hi-Lites on Play Slip(s)",
+                                  "Play Slips"};
         int buttons = 0;
         for (int i = 0; i < tips.size(); ++i) {
             auto *b = w.findChild<QToolButton *>(QStringLiteral("cmdButton%1").arg(i));
@@ -359,15 +369,27 @@ private Q_SLOTS:
                     entries << a->text();
         }
         QCOMPARE(entries,
-                 QStringList({"&File", "&Print Data", "E&xit", "&Edit", "Add &New Game",
-                              "Delete &This Game", "Alter &Game Configuration",
+                 QStringList({"&File",
+                              "&Print Data",
+                              "E&xit",
+                              "&Edit",
+                              "Add &New Game",
+                              "Delete &This Game",
+                              "Alter &Game Configuration",
                               "&Add Record to Historical Log",
                               "&Delete Record from Historical Log",
-                              "&Erase all Play Slips for this Game", "&View", "Date &Ascending",
-                              "Date &Decending", "Play &Slips", "&Tools", "&Wheel or Shuffle",
+                              "&Erase all Play Slips for this Game",
+                              "&View",
+                              "Date &Ascending",
+                              "Date &Decending",
+                              "Play &Slips",
+                              "&Tools",
+                              "&Wheel or Shuffle",
                               "&Hi-Lite Winners on Play Slip(s)",
-                              "&Erase Winner Hi-Lites on Play Slip(s)", "&Help",
-                              "&Instructions for Kestrove", "&About Kestrove"}));
+                              "&Erase Winner Hi-Lites on Play Slip(s)",
+                              "&Help",
+                              "&Instructions for Kestrove",
+                              "&About Kestrove"}));
         // Windows of later work are present but cannot be used yet.
         QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuPrintData"))->isEnabled());
         QVERIFY(!w.findChild<QToolButton *>(QStringLiteral("cmdButton14"))->isEnabled());
@@ -394,7 +416,8 @@ private Q_SLOTS:
         QVERIFY(t.window->LogModel()->IsColumnLocked(7));
         QVERIFY(!t.window->LogModel()->IsColumnLocked(6));
         QVERIFY(t.window->findChild<QRadioButton *>(QStringLiteral("optHot2"))->isHidden());
-        QVERIFY(t.window->findChild<QLineEdit *>(QStringLiteral("txtHiLite5"))->isVisibleTo(t.window.get()));
+        QVERIFY(t.window->findChild<QLineEdit *>(QStringLiteral("txtHiLite5"))
+                        ->isVisibleTo(t.window.get()));
         QVERIFY(t.window->findChild<QLineEdit *>(QStringLiteral("txtHiLite6"))->isHidden());
     }
 
@@ -535,7 +558,8 @@ private Q_SLOTS:
         });
         t.window->AddRecordCommand();
         QVERIFY(stayedOpen);
-        QCOMPARE(t.messages.Last(), QStringLiteral("Date already exists,\rplease select another date."));
+        QCOMPARE(t.messages.Last(),
+                 QStringLiteral("Date already exists,\rplease select another date."));
         QCOMPARE(t.s.LastDrawIndex, qint16(3));
         QCOMPARE(t.s.PendingLogDay, 0);
 

@@ -146,7 +146,8 @@ private Q_SLOTS:
         QCOMPARE(TypedPickInRange(f.s, column, text), accepted);
         QCOMPARE(CheckTypedPick(f.s, f.messages, column, text), accepted);
         QCOMPARE(f.messages.Shown(),
-                 accepted ? QStringList() : QStringList{QString::fromLatin1(PickOutOfRangeMessage)});
+                 accepted ? QStringList()
+                          : QStringList{QString::fromLatin1(PickOutOfRangeMessage)});
     }
 
     void storedPickReachesHistoryAndWindow()
@@ -200,7 +201,8 @@ private Q_SLOTS:
         Fixture f(3);
         f.s.PendingLogDay = -1;
         QVERIFY(!CommitLogDate(f.s, f.messages, f.Date(1010), QString()));
-        QCOMPARE(f.messages.Shown(), QStringList{"Date already exists,\rplease select another date."});
+        QCOMPARE(f.messages.Shown(),
+                 QStringList{"Date already exists,\rplease select another date."});
         QCOMPARE(f.s.LastDrawIndex, qint16(2));
         QCOMPARE(f.s.PendingLogDay, -1);
     }

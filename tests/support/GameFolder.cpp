@@ -81,7 +81,8 @@ QList<QList<int>> Drawings(const GameSpec &spec)
 
 void Write(const QString &directory, const QList<GameSpec> &games, int currentGame, int viewOrder)
 {
-    const QString dir = directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
+    const QString dir
+            = directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
     QByteArray catalog;
     QByteArray header = MakeCatalogHeader();
     header.replace(0, 2, Digits(currentGame, 2));
@@ -89,7 +90,9 @@ void Write(const QString &directory, const QList<GameSpec> &games, int currentGa
     PutRecord(catalog, 1, 64, header);
     for (int slot = 1; slot <= Limits::GameSlots; ++slot) {
         const bool configured = slot <= games.size() && !games[slot - 1].name.isEmpty();
-        PutRecord(catalog, slot + 1, 64,
+        PutRecord(catalog,
+                  slot + 1,
+                  64,
                   configured ? GameRecord(slot, games[slot - 1]) : MakeBlankGameRecord(slot, 0));
     }
     WriteBytes(dir + QStringLiteral("LOTTOSYS"), catalog);
@@ -108,7 +111,8 @@ void Write(const QString &directory, const QList<GameSpec> &games, int currentGa
             for (int c = 0; c < drawings[i].size() && c <= s->PickCount; ++c)
                 s->DrawHistory(i, c) = qint16(drawings[i][c]);
         s->LastDrawIndex = qint16(qMin<qsizetype>(drawings.size(), Limits::MaxDrawings) - 1);
-        WriteBytes(dir + QStringLiteral("GAME%1.CDB").arg(TwoDigits(slot)), BuildDrawHistoryFile(*s));
+        WriteBytes(dir + QStringLiteral("GAME%1.CDB").arg(TwoDigits(slot)),
+                   BuildDrawHistoryFile(*s));
 
         QRandomGenerator random(spec.seed + 7);
         const int cells = IsCards(spec.type) ? 52 : spec.mainHigh - spec.mainLow + 1;
