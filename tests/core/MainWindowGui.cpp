@@ -761,6 +761,25 @@ private Q_SLOTS:
         QVERIFY(t.messages.Shown().isEmpty());
     }
 
+    void choosingAnUnconfiguredGameAsksToSetItUp()
+    {
+        Session t;
+        GameFolder::Write(t.dir.path(), {Lotto649(3)});
+        t.Start();
+        t.messages.SetNextAnswer(false);
+        t.Choose(0, 2);
+        QCOMPARE(t.s.CurrentGame, qint16(3));
+        QCOMPARE(t.messages.Shown(),
+                 QStringList{"You need to configure game number 3.\r"
+                             "Would you like to set up the game now?"});
+        QCOMPARE(t.window->LogModel()->RowCount(), 0);
+        QCOMPARE(t.CatalogRecord(1).left(2), QByteArray("03"));
+        // Back to the configured game: its drawings are on screen again.
+        t.Choose(0, 0);
+        QCOMPARE(t.window->LogModel()->RowCount(), 3);
+        QCOMPARE(t.messages.Shown().size(), 1);
+    }
+
     void fewerPicksGreyTheLogColumnsAndHideBoxes()
     {
         Session t;
