@@ -677,8 +677,11 @@ void MainWindow::SelectorClicked(int index)
             m_busy->DefaultPointer();
             return;
         }
+        // The play slips and wheel windows close and finish their own closing steps first.
+        const bool sideWindowsOpen = s.PlaysWindowOpen == 1 || s.WheelWindowOpen == 1;
         Q_EMIT sideWindowsClosing();
-        m_busy->LetPendingEventsRun();
+        if (sideWindowsOpen)
+            m_busy->LetPendingEventsRun();
         SaveChangedData();
         m_logModel->SetEnabled(false);
         m_hotModel->SetEnabled(false);
