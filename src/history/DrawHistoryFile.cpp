@@ -70,9 +70,15 @@ QByteArray BuildDrawHistoryFile(const AppState &s)
         char *record = file.data() + qsizetype(i + 1) * RecordLength;
         const QByteArray day = QByteArray::number(row[0]);
         std::copy_n(day.constData(), std::min<qsizetype>(day.size(), DateFieldWidth), record);
-        for (int j = 1; j <= picks; ++j)
-            if (row[j] >= 0)
-                std::copy_n(WritePickCode(row[j]).constData(), 2, record + pickOffset(j));
+        for (int j = 1; j <= picks; ++j) {
+            // WritePickCode's two characters, written in place: a save writes 10 000 of them.
+            const int value = row[j];
+            if (value < 0 || value > 99)
+                continue; // stays blank
+            char *field = record + pickOffset(j);
+            field[0] = value >= 10 ? char('0' + value / 10) : ' ';
+            field[1] = char('0' + value % 10);
+        }
     }
     return file;
 }
