@@ -54,7 +54,9 @@ HiLitePanel::HiLitePanel(AppState &state, MainWindow &window)
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString &text) {
             if (!m_state.IsCardGame())
                 box->setProperty(ValueTextProperty, TypedHiLiteValue(text));
+            m_boxesValid = false;
         });
+        connect(box, &QLineEdit::textChanged, this, [this] { m_boxesValid = false; });
     }
     for (int i = 0; i < 2; ++i)
         toolbar->ColorButton(i)->setEnabled(true);
@@ -91,13 +93,15 @@ HiLitePanel::HiLitePanel(AppState &state, MainWindow &window)
 
 HiLiteBoxes HiLitePanel::Boxes() const
 {
-    HiLiteBoxes boxes;
+    if (m_boxesValid)
+        return m_boxes;
     for (int k = 0; k < HiLiteBoxCount; ++k) {
         const QLineEdit *box = m_window.Toolbar()->HiLiteBox(k);
-        boxes[k].shown = box->text();
-        boxes[k].value = box->property(ValueTextProperty).toString();
+        m_boxes[k].shown = box->text();
+        m_boxes[k].value = box->property(ValueTextProperty).toString();
     }
-    return boxes;
+    m_boxesValid = true;
+    return m_boxes;
 }
 
 void HiLitePanel::SetBox(int box, const HiLiteBox &content)
@@ -107,6 +111,7 @@ void HiLitePanel::SetBox(int box, const HiLiteBox &content)
     QLineEdit *edit = m_window.Toolbar()->HiLiteBox(box);
     edit->setText(content.shown);
     edit->setProperty(ValueTextProperty, content.value);
+    m_boxesValid = false;
 }
 
 void HiLitePanel::SetBoxes(const HiLiteBoxes &boxes)
@@ -121,6 +126,7 @@ void HiLitePanel::GameLoaded()
     m_hiLiteStrip->hide();
     m_activeBox = 0;
     m_logClickPending = false;
+    m_boxesValid = false;
 }
 
 void HiLitePanel::HiLiteNumbersCommand()

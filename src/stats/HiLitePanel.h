@@ -61,4 +61,8 @@ private:
     CardStrip *m_hiLiteStrip = nullptr;
     int m_activeBox = 0;
     bool m_logClickPending = false;
+    // Every coloured cell of a repaint asks for the boxes; reading ten line edits each time made
+    // the colouring the largest cost of a repaint. Any change of a box's text drops the copy.
+    mutable HiLiteBoxes m_boxes;
+    mutable bool m_boxesValid = false;
 };
