@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -244,6 +245,92 @@ private Q_SLOTS:
                  qPrintable(run.err));
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(Snapshot(m_data), before);
+    }
+
+    void aDamagedDataFolderGivesACleanReportOrAOneLineError_data()
+    {
+        QTest::addColumn<QByteArray>("catalogue");
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QByteArray>("plays");
+        QTest::addColumn<bool>("historyIsAFolder");
+        QTest::addColumn<bool>("printed");
+
+        QRandomGenerator random(20261218);
+        const auto noise = [&random](qsizetype n) {
+            QByteArray bytes(n, ' ');
+            for (char &c : bytes)
+                c = char(random.bounded(256));
+            return bytes;
+        };
+        const auto sprinkled = [&random](QByteArray bytes, const QByteArray &with) {
+            for (int i = 0; i < bytes.size() / 16; ++i)
+                bytes[random.bounded(int(bytes.size()))]
+                        = with.at(random.bounded(int(with.size())));
+            return bytes;
+        };
+        const QByteArray signsAndHighBytes("-+xZ\0\x80\xff"
+                                           "9A",
+                                           9);
+        QByteArray everyField = Catalogue();
+        // clang-format off
+        const QList<std::pair<int, QByteArray>> damagedFields{
+            {0, "-9"}, {3, QByteArray("\xe9\0\xff", 3)}, {26, "99999"}, {30, "7"}, {32, "x"},
+            {34, "-5"}, {41, "\x80"}, {43, "?"}, {45, "+99"}, {48, "Z"}, {50, "3"},
+            {56, QByteArray("\0", 1)}, {58, "65535"}};
+        // clang-format on
+        for (const auto &[offset, text] : damagedFields)
+            everyField.replace(64 + offset, text.size(), text);
+
+        QTest::newRow("game files of random bytes")
+                << Catalogue() << noise(64064) << noise(320000) << false << true;
+        QTest::newRow("game files cut at odd lengths")
+                << Catalogue() << History(25).left(6465 + 17) << QByteArray(64000 - 3, '7') << false
+                << true;
+        QTest::newRow("letters, signs, NULs and high bytes in every file")
+                << sprinkled(Catalogue(), signsAndHighBytes)
+                << sprinkled(History(300), signsAndHighBytes)
+                << sprinkled(QByteArray(320000, ' '), signsAndHighBytes) << false << true;
+        QTest::newRow("every field of the game's record damaged")
+                << everyField << History(40) << QByteArray() << false << true;
+        QTest::newRow("a catalogue cut inside the game's record")
+                << Catalogue().left(100) << History(5) << QByteArray() << false << true;
+        QTest::newRow("a catalogue of random bytes")
+                << noise(1000) << History(5) << noise(70) << false << true;
+        QTest::newRow("a folder where the history file should be")
+                << Catalogue() << QByteArray() << QByteArray() << true << false;
+    }
+    void aDamagedDataFolderGivesACleanReportOrAOneLineError()
+    {
+        QFETCH(QByteArray, catalogue);
+        QFETCH(QByteArray, history);
+        QFETCH(QByteArray, plays);
+        QFETCH(bool, historyIsAFolder);
+        QFETCH(bool, printed);
+        QTemporaryDir dir;
+        QVERIFY(TestSupport::WriteFile(dir.filePath("LOTTOSYS"), catalogue));
+        if (historyIsAFolder)
+            QVERIFY(QDir(dir.path()).mkdir("GAME01.CDB"));
+        else if (!history.isEmpty())
+            QVERIFY(TestSupport::WriteFile(dir.filePath("GAME01.CDB"), history));
+        if (!plays.isEmpty())
+            QVERIFY(TestSupport::WriteFile(dir.filePath("PLAYS01.CDB"), plays));
+        const QStringList before = Snapshot(dir.path());
+        for (const char *command : {"report", "plays"}) {
+            const Run run = RunCli({command, "--data", dir.path(), "--game", "1"});
+            // -1 is a crash or a hang; 2 is kept for a wrong command line.
+            QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(run.err));
+            if (run.exitCode == 0) {
+                QVERIFY2(printed, command);
+                QCOMPARE(run.err, QString());
+                QVERIFY2(run.out.startsWith("\n\n    Kestrove:  "), qPrintable(run.out.left(200)));
+            } else {
+                QVERIFY2(!printed || run.err.contains("not configured"), qPrintable(run.err));
+                QCOMPARE(run.out, QString());
+                QVERIFY2(run.err.startsWith("kestrove-cli: ") && run.err.count('\n') == 1,
+                         qPrintable(run.err));
+            }
+            QCOMPARE(Snapshot(dir.path()), before);
+        }
     }
 
     void aMissingCatalogueIsNotCreated()
