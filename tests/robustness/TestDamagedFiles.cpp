@@ -1231,9 +1231,6 @@ private Q_SLOTS:
         QEXPECT_FAIL("history, no read permission",
                      "the history save trusts isReadable instead of reading the file",
                      Abort);
-        QEXPECT_FAIL("plays, no read permission",
-                     "the play slip save replaces a file it could not read",
-                     Abort);
         QVERIFY2(!saved, Where("a save over an unreadable file reported success"));
         QCOMPARE(QFileInfo(folder.Path(f)).isDir(), folderInItsPlace);
         ordinaryUser.Restore();
