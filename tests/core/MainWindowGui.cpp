@@ -917,6 +917,17 @@ private Q_SLOTS:
         cards.firstDay = 15300;
         GameFolder::Write(target + QStringLiteral("/numbers"), {numbers, cards}, 1);
         GameFolder::Write(target + QStringLiteral("/cards"), {numbers, cards}, 2);
+        // The widest log: ten picks, two of them bonus picks from their own pool.
+        QDir().mkpath(target + QStringLiteral("/ten"));
+        GameFolder::GameSpec ten = Lotto649(60, 20);
+        ten.name = QStringLiteral("Daily Ten");
+        ten.type = 2;
+        ten.mainPicks = 8;
+        ten.bonusPicks = 2;
+        ten.mainHigh = 80;
+        ten.bonusHigh = 20;
+        ten.firstDay = 15200;
+        GameFolder::Write(target + QStringLiteral("/ten"), {numbers, cards, ten}, 3);
     }
 };
 
