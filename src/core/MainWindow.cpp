@@ -477,6 +477,7 @@ void MainWindow::LoadGameSequence()
                                      : QAbstractItemView::AnyKeyPressed
                                                | QAbstractItemView::DoubleClicked
                                                | QAbstractItemView::EditKeyPressed);
+    m_grdHist->SetPickCellMarker(!cards);
 
     m_toolbar->ShowHiLiteBoxes(s.PickCount);
     for (int k = 0; k < 10; ++k) {

@@ -36,6 +36,24 @@ public:
         return editor;
     }
 
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (index.column() >= 1 && !m_grid->PickCellMarker()) {
+            QStyleOptionViewItem unmarked = option;
+            unmarked.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            // The view has already laid the selection colour under the cell.
+            QColor background = option.palette.color(QPalette::Base);
+            if (const QVariant v = index.data(Qt::BackgroundRole); v.canConvert<QColor>())
+                background = v.value<QColor>();
+            painter->fillRect(option.rect, background);
+            PlainCellDelegate::paint(painter, unmarked, index);
+            return;
+        }
+        PlainCellDelegate::paint(painter, option, index);
+    }
+
 private:
     LogGridWidget *m_grid;
 };
@@ -152,6 +170,14 @@ void LogGridWidget::SetLastFocusableColumn(int lastColumn)
     const QModelIndex current = currentIndex();
     if (current.isValid() && current.column() > m_lastFocusable)
         SetCurrentColumn(0);
+}
+
+void LogGridWidget::SetPickCellMarker(bool shown)
+{
+    if (m_pickCellMarker == shown)
+        return;
+    m_pickCellMarker = shown;
+    viewport()->update();
 }
 
 int LogGridWidget::CurrentSplit() const

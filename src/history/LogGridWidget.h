@@ -42,6 +42,11 @@ public:
     void SetLastFocusableColumn(int lastColumn);
     int LastFocusableColumn() const { return m_lastFocusable; }
 
+    /// Whether the pick columns (split 1) mark the current cell. Card games turn the marker off:
+    /// their cards are chosen with the card picker, never typed into a cell.
+    void SetPickCellMarker(bool shown);
+    bool PickCellMarker() const { return m_pickCellMarker; }
+
     /// Split 0 is the date column, split 1 the pick columns.
     int CurrentSplit() const;
     void SetCurrentSplit(int split);
@@ -96,6 +101,7 @@ private:
     void EditorOpened(QWidget *editor) { m_editor = editor; }
 
     int m_lastFocusable = 10;
+    bool m_pickCellMarker = true;
     bool m_returnToDate = false;
     bool m_dateButtonShown = false;
     bool m_hiLiteButtonShown = false;

@@ -505,6 +505,40 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_Escape);
     }
 
+    void theCurrentCellIsMarkedExceptOnTheCardsOfACardGame_data()
+    {
+        QTest::addColumn<bool>("cards");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("number game, pick") << false << 2 << true;
+        QTest::newRow("number game, date") << false << 0 << true;
+        QTest::newRow("card game, pick") << true << 2 << false;
+        QTest::newRow("card game, date") << true << 0 << true;
+    }
+    void theCurrentCellIsMarkedExceptOnTheCardsOfACardGame()
+    {
+        // Cards are chosen with the card picker: the picks of a card game show no cursor of their
+        // own, while a number game shows where typing goes.
+        QFETCH(bool, cards);
+        QFETCH(int, column);
+        QFETCH(bool, marked);
+        Session t;
+        GameFolder::Write(t.dir.path(), {cards ? CardGame(4) : Lotto649(4)});
+        t.Start();
+        LogGridWidget *grid = t.Log();
+        grid->setFocus();
+        const QModelIndex cell = grid->model()->index(2, column);
+        // A pixel of the cell's background, clear of its text and of the focus frame.
+        const auto background = [&] {
+            const QRect r = grid->visualRect(cell);
+            return grid->viewport()->grab().toImage().pixel(r.left() + 2, r.top() + 2);
+        };
+        grid->setCurrentIndex(grid->model()->index(1, column));
+        const QRgb elsewhere = background();
+        grid->setCurrentIndex(cell);
+        QCOMPARE(background() != elsewhere, marked);
+    }
+
     void theRowSelectorStripSelectsARow()
     {
         Session t;
