@@ -36,6 +36,23 @@ public:
         return editor;
     }
 
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        // Left with nothing selected in the first pick's editor leaves the picks for the date, as
+        // it does when the cell is not being edited; what was typed is stored first.
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const auto *line = qobject_cast<QLineEdit *>(object);
+            if (key->key() == Qt::Key_Left && key->modifiers() == Qt::NoModifier && line
+                && !line->hasSelectedText() && m_grid->currentIndex().column() == 1) {
+                m_grid->EndCellEditing();
+                m_grid->SetCurrentSplit(0);
+                return true;
+            }
+        }
+        return PlainCellDelegate::eventFilter(object, event);
+    }
+
     void paint(QPainter *painter,
                const QStyleOptionViewItem &option,
                const QModelIndex &index) const override

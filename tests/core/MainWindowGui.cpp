@@ -505,6 +505,36 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_Escape);
     }
 
+    void leftFromTheFirstPickGoesToTheDateEvenWhileTyping()
+    {
+        Session t;
+        GameFolder::Write(t.dir.path(), {Lotto649(3)});
+        t.Start();
+        LogGridWidget *grid = t.Log();
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        QTest::keyClicks(grid, QStringLiteral("4"));
+        auto *editor = qobject_cast<QLineEdit *>(grid->CellEditor());
+        QVERIFY(editor);
+        // With the text selected, Left only ends the selection.
+        QTest::keyClick(editor, Qt::Key_Insert);
+        QTest::keyClick(editor, Qt::Key_Left);
+        QVERIFY(grid->IsEditing());
+        QCOMPARE(t.Current().column(), 1);
+        // Without a selection the cursor leaves the picks for the date; the pick is stored.
+        QTest::keyClick(editor, Qt::Key_Left);
+        QTRY_VERIFY(!grid->IsEditing());
+        QCOMPARE(t.Current().row(), 1);
+        QCOMPARE(t.Current().column(), 0);
+        QCOMPARE(t.s.DrawHistory(1, 1), qint16(4));
+        // Further in, Left moves inside the editor as usual.
+        grid->setCurrentIndex(grid->model()->index(1, 2));
+        QTest::keyClicks(grid, QStringLiteral("5"));
+        QTest::keyClick(grid->CellEditor(), Qt::Key_Left);
+        QVERIFY(grid->IsEditing());
+        QCOMPARE(t.Current().column(), 2);
+        QTest::keyClick(grid->CellEditor(), Qt::Key_Escape);
+    }
+
     void theCurrentCellIsMarkedExceptOnTheCardsOfACardGame_data()
     {
         QTest::addColumn<bool>("cards");
