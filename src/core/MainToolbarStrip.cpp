@@ -31,12 +31,13 @@ constexpr ButtonInfo Buttons[] = {
         {7, "wheel", "Wheel or Shuffle"},
 };
 
-constexpr int ButtonSize = 30;
+// A box must show a card's three characters ("10d") whole; the buttons give up the room for it.
+constexpr int ButtonSize = 28;
 constexpr int ButtonTop = 6;
-constexpr int BoxWidth = 24;
-constexpr int BoxStep = 27;
-constexpr int StripLeft = 6 + 13 * (ButtonSize + 1) + 4 * 4 + 8;
-constexpr int EnterWidth = 132;
+constexpr int BoxWidth = 30;
+constexpr int BoxStep = 31;
+constexpr int StripLeft = 6 + 13 * (ButtonSize + 1) + 4 * 4 + 6;
+constexpr int EnterWidth = 128;
 constexpr int FirstBoxLeft = StripLeft + ButtonSize + 4 + EnterWidth;
 
 QIcon ProgramIcon(const char *name)
@@ -128,7 +129,7 @@ MainToolbarStrip::MainToolbarStrip(QWidget *parent)
     ShowHiLiteBoxes(10);
 
     setFixedHeight(ButtonTop + ButtonSize + 6);
-    setMinimumWidth(FirstBoxLeft + 10 * BoxStep + ButtonSize + 8);
+    setMinimumWidth(FirstBoxLeft + 9 * BoxStep + BoxWidth + 4 + ButtonSize + 6);
 }
 
 QToolButton *MainToolbarStrip::Button(int index) const

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -823,6 +824,45 @@ private Q_SLOTS:
         QVERIFY(t.window->HotCaption().startsWith(QStringLiteral("Hot Cards in last")));
         QCOMPARE(t.window->HotModel()->ColumnCaption(0), QStringLiteral("Card"));
         QVERIFY(t.messages.Shown().isEmpty());
+    }
+
+    void theWidestTextsFitTheirBoxesAndColumns()
+    {
+        Session t;
+        GameFolder::GameSpec ten = CardGame(3);
+        ten.mainPicks = 8;
+        ten.bonusPicks = 2;
+        GameFolder::Write(t.dir.path(), {ten});
+        t.Start();
+        MainWindow &w = *t.window;
+        // A hi-lite box of a card game holds up to three characters ("10d").
+        for (int k = 0; k < 10; ++k) {
+            auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtHiLite%1").arg(k));
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            const int text = box->fontMetrics().horizontalAdvance(QStringLiteral("10d"));
+            QVERIFY2(box->width() >= text + 2 * frame + 4, qPrintable(QString::number(k)));
+            QVERIFY(box->geometry().right() < w.Toolbar()->width());
+        }
+        auto *clear = w.findChild<QToolButton *>(QStringLiteral("cmdColor1"));
+        QVERIFY(clear->geometry().right() < w.width());
+
+        // The log: a date beside its button, a card in every pick column.
+        LogGridWidget *log = t.Log();
+        const QFontMetrics fm = log->fontMetrics();
+        QVERIFY(log->columnWidth(0)
+                >= fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 6
+                           + log->DateButton()->width());
+        for (int c = 1; c <= 10; ++c)
+            QVERIFY(log->columnWidth(c) >= fm.horizontalAdvance(QStringLiteral("10d")) + 6);
+        // The hot table's captions.
+        QHeaderView *header = w.HotGrid()->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < 4; ++c) {
+            const QString caption = w.HotModel()->ColumnCaption(c);
+            QVERIFY2(header->sectionSize(c)
+                             >= header->fontMetrics().horizontalAdvance(caption) + 2 * margin,
+                     qPrintable(caption));
+        }
     }
 
     void choosingAnUnconfiguredGameAsksToSetItUp()
