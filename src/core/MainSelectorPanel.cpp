@@ -3,6 +3,7 @@
 #include "catalog/CatalogFile.h"
 #include "core/GridModel.h"
 #include "core/GridRows.h"
+#include "core/MainToolbarStrip.h"
 #include "core/MainWindowLayout.h"
 #include "core/SharedState.h"
 #include "history/LogGridWidget.h"
@@ -83,7 +84,7 @@ MainSelectorPanel::MainSelectorPanel(AppState &state, QWidget *parent)
     play->setGeometry(0, y + 4, 30, 18);
     m_cmdPlayBttn[2] = new QToolButton(this);
     m_cmdPlayBttn[2]->setObjectName(QStringLiteral("cmdPlayBttn2"));
-    m_cmdPlayBttn[2]->setIcon(QIcon(QStringLiteral(":/icons/eraseplay.svg")));
+    m_cmdPlayBttn[2]->setIcon(MainToolbarStrip::ProgramIcon(QStringLiteral("eraseplay")));
     m_cmdPlayBttn[2]->setToolTip(QStringLiteral("Erase this play"));
     m_cmdPlayBttn[2]->setGeometry(32, y + 1, 24, 24);
     m_lblPlay = new QLabel(QStringLiteral("1.A"), this);

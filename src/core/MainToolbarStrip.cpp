@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 namespace {
@@ -40,12 +42,28 @@ constexpr int StripLeft = 6 + 13 * (ButtonSize + 1) + 4 * 4 + 6;
 constexpr int EnterWidth = 128;
 constexpr int FirstBoxLeft = StripLeft + ButtonSize + 4 + EnterWidth;
 
-QIcon ProgramIcon(const char *name)
-{
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
-}
-
 } // namespace
+
+QIcon MainToolbarStrip::ProgramIcon(const QString &name)
+{
+    const QIcon drawn(QStringLiteral(":/icons/%1.svg").arg(name));
+    // Greying alone leaves pictures drawn in greys (the printer) looking usable: a command that
+    // cannot be used is shown faded as well. Sizes for screens of one to three times the density.
+    QIcon icon;
+    for (const int side : {22, 44, 66}) {
+        const QSize size(side, side);
+        icon.addPixmap(drawn.pixmap(size), QIcon::Normal);
+        const QPixmap grey = drawn.pixmap(size, QIcon::Disabled);
+        QPixmap faded(grey.size());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.35);
+        painter.drawPixmap(0, 0, grey);
+        painter.end();
+        icon.addPixmap(faded, QIcon::Disabled);
+    }
+    return icon;
+}
 
 QColor MainToolbarStrip::SwatchColor(int index)
 {
@@ -77,7 +95,7 @@ MainToolbarStrip::MainToolbarStrip(QWidget *parent)
     for (const ButtonInfo &info : Buttons) {
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("cmdButton%1").arg(info.index));
-        b->setIcon(ProgramIcon(info.icon));
+        b->setIcon(ProgramIcon(QLatin1String(info.icon)));
         b->setIconSize(QSize(22, 22));
         b->setToolTip(QLatin1String(info.toolTip));
         b->setAutoRaise(false);
@@ -91,7 +109,7 @@ MainToolbarStrip::MainToolbarStrip(QWidget *parent)
 
     m_color[0] = new QToolButton(this);
     m_color[0]->setObjectName(QStringLiteral("cmdColor0"));
-    m_color[0]->setIcon(ProgramIcon("hilite"));
+    m_color[0]->setIcon(ProgramIcon(QStringLiteral("hilite")));
     m_color[0]->setIconSize(QSize(22, 22));
     m_color[0]->setToolTip(QStringLiteral("Hi-Lite Numbers"));
     m_color[0]->setGeometry(StripLeft, ButtonTop, ButtonSize, ButtonSize);
@@ -123,7 +141,7 @@ MainToolbarStrip::MainToolbarStrip(QWidget *parent)
 
     m_color[1] = new QToolButton(this);
     m_color[1]->setObjectName(QStringLiteral("cmdColor1"));
-    m_color[1]->setIcon(ProgramIcon("clearhilite"));
+    m_color[1]->setIcon(ProgramIcon(QStringLiteral("clearhilite")));
     m_color[1]->setIconSize(QSize(22, 22));
     m_color[1]->setToolTip(QStringLiteral("Clear Hi-Lites"));
     ShowHiLiteBoxes(10);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QWidget>
 
 #include <array>
@@ -28,6 +29,10 @@ public:
     /// Shows boxes and swatches 0..count - 1, hides the others and moves the clear button just
     /// right of the last visible box.
     void ShowHiLiteBoxes(int count);
+
+    /// A picture drawn for the program (resources/icons/NAME.svg), faded when its button is
+    /// disabled.
+    static QIcon ProgramIcon(const QString &name);
 
     /// The swatch colours of boxes 0..9 and the text colour that reads on each.
     static QColor SwatchColor(int index);

@@ -396,6 +396,28 @@ private Q_SLOTS:
         QVERIFY(!w.findChild<QToolButton *>(QStringLiteral("cmdButton14"))->isEnabled());
     }
 
+    void disabledCommandsLookDisabled()
+    {
+        // The printer is drawn in greys: greying its picture alone leaves it looking usable.
+        Session t;
+        GameFolder::Write(t.dir.path(), {Lotto649(3)});
+        t.Start();
+        const auto ink = [](const QIcon &icon, QIcon::Mode mode) {
+            const QImage image = icon.pixmap(QSize(22, 22), mode).toImage();
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    sum += qAlpha(image.pixel(x, y));
+            return sum;
+        };
+        for (int i : {1, 14, 7}) {
+            auto *b = t.window->findChild<QToolButton *>(QStringLiteral("cmdButton%1").arg(i));
+            QVERIFY(!b->isEnabled());
+            QVERIFY2(ink(b->icon(), QIcon::Disabled) * 2 < ink(b->icon(), QIcon::Normal),
+                     qPrintable(b->toolTip()));
+        }
+    }
+
     void aGameLoadsInTheLogAndTheHotTable()
     {
         Session t;
