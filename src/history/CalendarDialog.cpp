@@ -125,10 +125,14 @@ void CalendarDialog::PlaceWindow()
 {
     QPoint at = pos();
     if (!m_leftSet || !m_topSet) {
-        // Over the top-left corner of the main window, a little in from its edge.
+        // Over the main window's logo picture, a little in from its corner: the log beside it
+        // stays in sight while a date is chosen.
         QPoint corner(0, 0);
-        if (QWidget *owner = parentWidget())
+        if (QWidget *owner = parentWidget()) {
             corner = owner->window()->geometry().topLeft();
+            if (auto *logo = owner->window()->findChild<QWidget *>(QStringLiteral("picLogo")))
+                corner = logo->mapToGlobal(QPoint(0, 0));
+        }
         const QPoint place = corner + QPoint(33, 67);
         if (!m_leftSet)
             at.setX(place.x());

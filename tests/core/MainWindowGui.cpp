@@ -659,6 +659,23 @@ private Q_SLOTS:
         QCOMPARE(offered, DayToQDate(today + 1));
     }
 
+    void theCalendarOpensOverTheLogoClearOfTheLog()
+    {
+        Session t;
+        GameFolder::Write(t.dir.path(), {Lotto649(3)});
+        t.Start();
+        const auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        QRect calendar;
+        OnCalendar([&](CalendarDialog *c) {
+            calendar = c->frameGeometry();
+            c->findChild<QPushButton *>(QStringLiteral("cmdCal0"))->click();
+        });
+        t.window->AddRecordCommand();
+        QVERIFY(calendar.intersects(onScreen(t.window->findChild<QWidget *>(QStringLiteral("picLogo")))));
+        QVERIFY(!calendar.intersects(onScreen(t.Log())));
+        QVERIFY(!calendar.intersects(onScreen(t.Selector(0))));
+    }
+
     void changingADrawingsDateWithTheDateButton()
     {
         Session t;
