@@ -664,14 +664,16 @@ private Q_SLOTS:
         Session t;
         GameFolder::Write(t.dir.path(), {Lotto649(3)});
         t.Start();
-        const auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        const auto onScreen
+                = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
         QRect calendar;
         OnCalendar([&](CalendarDialog *c) {
             calendar = c->frameGeometry();
             c->findChild<QPushButton *>(QStringLiteral("cmdCal0"))->click();
         });
         t.window->AddRecordCommand();
-        QVERIFY(calendar.intersects(onScreen(t.window->findChild<QWidget *>(QStringLiteral("picLogo")))));
+        QVERIFY(calendar.intersects(
+                onScreen(t.window->findChild<QWidget *>(QStringLiteral("picLogo")))));
         QVERIFY(!calendar.intersects(onScreen(t.Log())));
         QVERIFY(!calendar.intersects(onScreen(t.Selector(0))));
     }
@@ -888,9 +890,8 @@ private Q_SLOTS:
         // The log: a date beside its button, a card in every pick column.
         LogGridWidget *log = t.Log();
         const QFontMetrics fm = log->fontMetrics();
-        QVERIFY(log->columnWidth(0)
-                >= fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 6
-                           + log->DateButton()->width());
+        QVERIFY(log->columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("00/00/0000")) + 6
+                                               + log->DateButton()->width());
         for (int c = 1; c <= 10; ++c)
             QVERIFY(log->columnWidth(c) >= fm.horizontalAdvance(QStringLiteral("10d")) + 6);
         // The hot table's captions.
