@@ -6,8 +6,6 @@
 #include "core/SharedState.h"
 #include "picks/PickCodes.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -134,12 +132,15 @@ bool SaveDrawHistory(AppState &s, Messages &messages)
 {
     const QString path = DrawHistoryPath(s);
     // A file that could not be read was loaded as an empty log; replacing it would lose drawings
-    // the user may still recover.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isReadable()) {
+    // the user may still recover. Only reading it tells: the permission bits say nothing about a
+    // failing disk, and nothing at all to a process that may read any file.
+    QByteArray existing;
+    QString reason;
+    if (!ReadWholeFile(path, &existing, nullptr, &reason)) {
         messages.Tell(SaveFailedMessage(path,
-                                        QStringLiteral("The file cannot be read, so it is "
-                                                       "left as it is.")),
+                                        QStringLiteral("The file cannot be read (%1), so it is "
+                                                       "left as it is.")
+                                                .arg(reason)),
                       MessageIcon::Stop);
         s.HistoryDirty = 1;
         return false;

@@ -51,7 +51,8 @@ bool ReadDrawHistoryReadOnly(AppState &s, QString *error);
 
 /// Writes all 1000 drawings atomically. On success HistoryDirty becomes 0 and true is returned; on
 /// failure the user is told which file and why, the old file stays as it was, HistoryDirty is 1 so
-/// a later save tries again, and false is returned.
+/// a later save tries again, and false is returned. A file that exists but cannot be read (so the
+/// game was loaded with an empty log) is never replaced: that is a failure too.
 bool SaveDrawHistory(AppState &s, Messages &messages);
 
 /// Puts drawings 0..LastDrawIndex in ascending order of day number; drawings of one day keep their

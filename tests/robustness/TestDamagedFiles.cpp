@@ -1225,12 +1225,6 @@ private Q_SLOTS:
                            : f == History ? SaveDrawHistory(*s, messages)
                            : f == Plays   ? SavePlays(*s, messages)
                                           : SaveWheelSelection(*s, messages);
-        // SaveDrawHistory asks QFileInfo::isReadable, which judges by the real user id and the
-        // permission bits, not by whether the file can be read: a file this process cannot read
-        // is then replaced by the empty log it was loaded as.
-        QEXPECT_FAIL("history, no read permission",
-                     "the history save trusts isReadable instead of reading the file",
-                     Abort);
         QVERIFY2(!saved, Where("a save over an unreadable file reported success"));
         QCOMPARE(QFileInfo(folder.Path(f)).isDir(), folderInItsPlace);
         ordinaryUser.Restore();
