@@ -823,12 +823,22 @@ struct Views
     FakeHotGridView hot;
 };
 
-/// The load sequence of the main window on its first activation, without the screen work.
-void LoadSequence(AppState &s, Messages &messages, Views &views)
+/// The load sequence of the main window, without the screen work: on the first activation
+/// (CurrentGame 0) of the game the catalogue header names, on a game change of `chosen`.
+void LoadSequence(AppState &s, Messages &messages, Views &views, int chosen = 0)
 {
     s.HiLiteMode = 0;
     OpenCatalog(s, messages);
-    s.CurrentGame = qint16(CatalogHeaderGame(s.CatalogHeader));
+    if (s.CurrentGame == 0) {
+        s.CurrentGame = qint16(CatalogHeaderGame(s.CatalogHeader));
+    } else {
+        s.CurrentGame = qint16(chosen);
+        const QByteArray digits = TwoDigits(s.CurrentGame).toLatin1();
+        if (s.CatalogHeader.left(2) != digits) {
+            s.CatalogHeader.replace(0, 2, digits);
+            SaveCatalogHeader(s, messages);
+        }
+    }
     LoadGame(s, s.CurrentGame, messages);
     s.CurrentPlay = 1;
     LoadPlays(s, messages);
@@ -892,10 +902,12 @@ QString CompareLoaded(const AppState &a, const AppState &b, bool withSelection)
     SAME(CatalogHeader)
     SAME(GameRecord)
     SAME(CurrentGame)
-    SAME(ViewOrder) SAME(GameType) SAME(MainPicks) SAME(BonusPicks) SAME(PickCount) SAME(MainLow)
-            SAME(MainHigh) SAME(BonusLow) SAME(BonusHigh) SAME(OrderMatters) SAME(DuplicatesAllowed)
-                    SAME(HistorySetSize) SAME(DrawHistory) SAME(LastDrawIndex) SAME(WindowLast)
-                            SAME(PlayStore) SAME(HotNumbersLast) if (a.LastDrawIndex >= 0)
+    SAME(ViewOrder)
+    SAME(GameType)
+    SAME(MainPicks) SAME(BonusPicks) SAME(PickCount) SAME(MainLow) SAME(MainHigh) SAME(BonusLow)
+            SAME(BonusHigh) SAME(OrderMatters) SAME(DuplicatesAllowed) SAME(HistorySetSize)
+                    SAME(DrawHistory) SAME(LastDrawIndex) SAME(WindowLast) SAME(PlayStore)
+                            SAME(HotNumbersLast) if (a.LastDrawIndex >= 0)
     {
         SAME(HistoryWindow)
         SAME(HotNumbers)
@@ -1010,6 +1022,24 @@ class TestDamagedFiles : public QObject
         CountHotNumbers(*s);
         problem = CompareLoaded(*s, *again, true);
         QVERIFY2(problem.isEmpty(), Where(QStringLiteral("after a save and a load: ") + problem));
+        if (use == LoadOnly)
+            return;
+
+        // A game change to another slot and back leaves nothing of the other game behind.
+        const int game = s->CurrentGame;
+        const int other = game % Limits::GameSlots + 1;
+        LoadSequence(*s, messages, views, other);
+        problem = CheckState(*s);
+        QVERIFY2(problem.isEmpty(), Where(QStringLiteral("game %1: ").arg(other) + problem));
+        LoadSequence(*s, messages, views, game);
+        QVERIFY2(messages.entries.isEmpty(), Where(messages.Last()));
+        // A game change writes the game number as two digits, where the loaded header may hold
+        // any text that reads as that number ("7" and a NUL).
+        QCOMPARE(ReadLenientNumber(s->CatalogHeader.left(2)), game);
+        s->CatalogHeader.replace(0, 2, again->CatalogHeader.left(2));
+        problem = CompareLoaded(*s, *again, true);
+        QVERIFY2(problem.isEmpty(),
+                 Where(QStringLiteral("after a game change and back: ") + problem));
     }
 
     /// Everything that runs on a loaded game: the sort, every hot table in every scope and both
