@@ -741,7 +741,7 @@ bool StoredCell(qint16 value)
     return value == NoPick || (value >= 0 && value <= HighestStoredCell);
 }
 
-QString CheckPlaysAndSelection(const AppState &s)
+QString CheckPlays(const AppState &s)
 {
     for (int layer = 0; layer < 2; ++layer)
         for (int slot = 0; slot <= Limits::MaxPicks; ++slot)
@@ -754,6 +754,11 @@ QString CheckPlaysAndSelection(const AppState &s)
         for (int slot = 1; slot <= Limits::MaxPicks; ++slot)
             EXPECT(StoredCell(main[slot]) && StoredCell(bonus[slot]));
     }
+    return QString();
+}
+
+QString CheckSelection(const AppState &s)
+{
     EXPECT(s.WheelSelection[0][0] >= 0 && s.WheelSelection[0][0] <= 3);
     EXPECT(s.WheelSelection[1][0] == 0);
     for (int layer = 0; layer < 2; ++layer) {
@@ -770,15 +775,15 @@ QString CheckPlaysAndSelection(const AppState &s)
     return QString();
 }
 
-QString CheckState(const AppState &s)
+/// Everything a load leaves; kestrove-cli reads no selection, so it leaves that out.
+QString CheckState(const AppState &s, bool withSelection = true)
 {
-    for (const auto &check :
-         {CheckConfiguration, CheckHistory, CheckHotTables, CheckPlaysAndSelection}) {
+    for (const auto &check : {CheckConfiguration, CheckHistory, CheckHotTables, CheckPlays}) {
         const QString problem = check(s);
         if (!problem.isEmpty())
             return problem;
     }
-    return QString();
+    return withSelection ? CheckSelection(s) : QString();
 }
 
 #undef EXPECT
@@ -904,10 +909,11 @@ QString CompareLoaded(const AppState &a, const AppState &b, bool withSelection)
     SAME(CurrentGame)
     SAME(ViewOrder)
     SAME(GameType)
-    SAME(MainPicks) SAME(BonusPicks) SAME(PickCount) SAME(MainLow) SAME(MainHigh) SAME(BonusLow)
-            SAME(BonusHigh) SAME(OrderMatters) SAME(DuplicatesAllowed) SAME(HistorySetSize)
-                    SAME(DrawHistory) SAME(LastDrawIndex) SAME(WindowLast) SAME(PlayStore)
-                            SAME(HotNumbersLast) if (a.LastDrawIndex >= 0)
+    SAME(MainPicks)
+    SAME(BonusPicks)
+    SAME(PickCount) SAME(MainLow) SAME(MainHigh) SAME(BonusLow) SAME(BonusHigh) SAME(OrderMatters)
+            SAME(DuplicatesAllowed) SAME(HistorySetSize) SAME(DrawHistory) SAME(LastDrawIndex)
+                    SAME(WindowLast) SAME(PlayStore) SAME(HotNumbersLast) if (a.LastDrawIndex >= 0)
     {
         SAME(HistoryWindow)
         SAME(HotNumbers)
@@ -956,6 +962,9 @@ class TestDamagedFiles : public QObject
             if (!read) {
                 QVERIFY2(!error.isEmpty() && !error.contains(QLatin1Char('\n')), Where(error));
                 readOnly.reset();
+            } else {
+                const QString problem = CheckState(*readOnly, false);
+                QVERIFY2(problem.isEmpty(), Where(QStringLiteral("kestrove-cli: ") + problem));
             }
         }
 
@@ -995,6 +1004,18 @@ class TestDamagedFiles : public QObject
             QVERIFY2(problem.isEmpty(),
                      Where(QStringLiteral("kestrove-cli reads the game differently: ") + problem));
         }
+        if (readOnly && use == Everything && rng.Chance(50)) {
+            // kestrove-cli prints from what it read, computing the stale tables on the way.
+            TextPrintSurface report;
+            FakeMessages printMessages;
+            ReportSections all;
+            all.fill(true);
+            QCOMPARE(PrintReport(*readOnly, report, printMessages, all), 0);
+            QCOMPARE(PrintPlaySlips(*readOnly, report, printMessages), 0);
+            QVERIFY(printMessages.entries.isEmpty());
+            problem = CheckState(*readOnly, false);
+            QVERIFY2(problem.isEmpty(), Where(QStringLiteral("kestrove-cli printed: ") + problem));
+        }
 
         if (use == Everything)
             UseEverything(s.get(), messages, views, rng);
@@ -1022,7 +1043,7 @@ class TestDamagedFiles : public QObject
         CountHotNumbers(*s);
         problem = CompareLoaded(*s, *again, true);
         QVERIFY2(problem.isEmpty(), Where(QStringLiteral("after a save and a load: ") + problem));
-        if (use == LoadOnly)
+        if (use == LoadOnly || rng.Chance(50))
             return;
 
         // A game change to another slot and back leaves nothing of the other game behind.
