@@ -73,6 +73,21 @@ bool SaveRecordFile(const QString &path, const QByteArray &bytes, Messages &mess
     return false;
 }
 
+bool SaveOverReadableFile(const QString &path, const QByteArray &bytes, Messages &messages)
+{
+    QByteArray existing;
+    QString reason;
+    if (!ReadWholeFile(path, &existing, nullptr, &reason)) {
+        messages.Tell(SaveFailedMessage(path,
+                                        QStringLiteral("The file cannot be read (%1), so it is "
+                                                       "left as it is.")
+                                                .arg(reason)),
+                      MessageIcon::Stop);
+        return false;
+    }
+    return SaveRecordFile(path, bytes, messages);
+}
+
 QByteArray RecordAt(const QByteArray &file, int recordNumber, int recordLength)
 {
     const qsizetype start = qsizetype(recordNumber - 1) * recordLength;

@@ -19,6 +19,12 @@ bool SaveFileAtomically(const QString &path, const QByteArray &bytes, QString *e
 /// Callers keep their data marked as changed on failure, so a later save tries again.
 bool SaveRecordFile(const QString &path, const QByteArray &bytes, Messages &messages);
 
+/// SaveRecordFile for a file the program loaded earlier: the file is read first, and when it exists
+/// but cannot be read it is left as it is and the user is told. Such a file was loaded as blank
+/// data; replacing it would throw away records the user may still recover. Only reading tells:
+/// the permission bits say nothing about a failing disk, nor to a process that may read any file.
+bool SaveOverReadableFile(const QString &path, const QByteArray &bytes, Messages &messages);
+
 /// The message shown when a data file cannot be written.
 QString SaveFailedMessage(const QString &path, const QString &reason);
 

@@ -130,22 +130,8 @@ bool ReadDrawHistoryReadOnly(AppState &s, QString *error)
 
 bool SaveDrawHistory(AppState &s, Messages &messages)
 {
-    const QString path = DrawHistoryPath(s);
-    // A file that could not be read was loaded as an empty log; replacing it would lose drawings
-    // the user may still recover. Only reading it tells: the permission bits say nothing about a
-    // failing disk, and nothing at all to a process that may read any file.
-    QByteArray existing;
-    QString reason;
-    if (!ReadWholeFile(path, &existing, nullptr, &reason)) {
-        messages.Tell(SaveFailedMessage(path,
-                                        QStringLiteral("The file cannot be read (%1), so it is "
-                                                       "left as it is.")
-                                                .arg(reason)),
-                      MessageIcon::Stop);
-        s.HistoryDirty = 1;
-        return false;
-    }
-    if (!SaveRecordFile(path, BuildDrawHistoryFile(s), messages)) {
+    // An unreadable file was loaded as an empty log and must not be replaced by it.
+    if (!SaveOverReadableFile(DrawHistoryPath(s), BuildDrawHistoryFile(s), messages)) {
         s.HistoryDirty = 1;
         return false;
     }

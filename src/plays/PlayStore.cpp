@@ -210,21 +210,8 @@ bool LoadPlays(AppState &s, Messages &messages)
 
 bool SavePlays(AppState &s, Messages &messages)
 {
-    const QString path = PlayFilePath(s);
-    // A file that could not be read was loaded as blank plays; replacing it would throw away plays
-    // the user may still recover, so it is left alone until it can be read again.
-    QByteArray existing;
-    QString reason;
-    if (!ReadWholeFile(path, &existing, nullptr, &reason)) {
-        messages.Tell(SaveFailedMessage(path,
-                                        QStringLiteral("The file cannot be read (%1), so it is "
-                                                       "left as it is.")
-                                                .arg(reason)),
-                      MessageIcon::Stop);
-        s.PlaysDirty = 1;
-        return false;
-    }
-    if (!SaveRecordFile(path, BuildPlayFile(s), messages)) {
+    // An unreadable file was loaded as blank plays and must not be replaced by them.
+    if (!SaveOverReadableFile(PlayFilePath(s), BuildPlayFile(s), messages)) {
         s.PlaysDirty = 1;
         return false;
     }

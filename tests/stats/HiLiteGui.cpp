@@ -47,14 +47,14 @@ const GridCellStyle Plain{};
 // Writes a data folder with one game (slot 1) whose log holds exactly the drawings given, one
 // every day from FirstDay.
 void WriteGame(const QString &dir,
-               const GameFolder::GameSpec &spec,
+               const GameFolder::GameSpec &game,
                const QList<QList<int>> &drawings)
 {
-    GameFolder::Write(dir, {spec});
+    GameFolder::Write(dir, {game});
     auto s = std::make_unique<AppState>();
     s->DataDirectory = TestSupport::WithSeparator(dir);
     s->CurrentGame = 1;
-    ApplyGameRecord(*s, GameFolder::GameRecord(1, spec));
+    ApplyGameRecord(*s, GameFolder::GameRecord(1, game));
     s->DrawHistory.Redim(Limits::MaxDrawings, s->PickCount + 1);
     for (int i = 0; i < drawings.size(); ++i) {
         s->DrawHistory(i, 0) = qint16(FirstDay + i);
@@ -89,9 +89,9 @@ class HiLiteGui : public QObject
     std::unique_ptr<MainWindow> m_window;
 
     // Opens the main window on a folder holding one game with the drawings given (oldest first).
-    void Open(const GameFolder::GameSpec &spec, const QList<QList<int>> &drawings)
+    void Open(const GameFolder::GameSpec &game, const QList<QList<int>> &drawings)
     {
-        WriteGame(m_dir.path(), spec, drawings);
+        WriteGame(m_dir.path(), game, drawings);
         m_state = std::make_unique<AppState>();
         m_messages = std::make_unique<FakeMessages>();
         m_clock = std::make_unique<FakeClock>();
@@ -164,18 +164,18 @@ class HiLiteGui : public QObject
 
     static GameFolder::GameSpec SixFromFortyNine()
     {
-        GameFolder::GameSpec spec;
-        spec.name = QStringLiteral("Six from 49");
-        return spec;
+        GameFolder::GameSpec game;
+        game.name = QStringLiteral("Six from 49");
+        return game;
     }
 
     static GameFolder::GameSpec FiveCards()
     {
-        GameFolder::GameSpec spec;
-        spec.name = QStringLiteral("Five cards");
-        spec.type = 3;
-        spec.mainPicks = 5;
-        return spec;
+        GameFolder::GameSpec game;
+        game.name = QStringLiteral("Five cards");
+        game.type = 3;
+        game.mainPicks = 5;
+        return game;
     }
 
 private Q_SLOTS:
@@ -242,14 +242,14 @@ private Q_SLOTS:
 
     void orderMattersColoursOnlyPicksInTheirOwnPlace()
     {
-        GameFolder::GameSpec spec;
-        spec.name = QStringLiteral("Daily three");
-        spec.mainPicks = 3;
-        spec.mainLow = 0;
-        spec.mainHigh = 9;
-        spec.duplicates = true;
-        spec.orderMatters = true;
-        Open(spec, {{1, 2, 3}, {1, 1, 5}});
+        GameFolder::GameSpec game;
+        game.name = QStringLiteral("Daily three");
+        game.mainPicks = 3;
+        game.mainLow = 0;
+        game.mainHigh = 9;
+        game.duplicates = true;
+        game.orderMatters = true;
+        Open(game, {{1, 2, 3}, {1, 1, 5}});
         ClickHiLiteDrawing(0);
         QCOMPARE(m_state->HiLiteMode, qint16(2));
         QCOMPARE(Box(0)->text(), QStringLiteral("1"));
@@ -261,14 +261,14 @@ private Q_SLOTS:
 
     void theBonusBoxAndTheScope()
     {
-        GameFolder::GameSpec spec;
-        spec.name = QStringLiteral("Five and one");
-        spec.type = 2;
-        spec.mainPicks = 5;
-        spec.bonusPicks = 1;
-        spec.mainHigh = 39;
-        spec.bonusHigh = 14;
-        Open(spec, {{1, 2, 3, 4, 5, 7}, {7, 10, 20, 30, 39, 9}});
+        GameFolder::GameSpec game;
+        game.name = QStringLiteral("Five and one");
+        game.type = 2;
+        game.mainPicks = 5;
+        game.bonusPicks = 1;
+        game.mainHigh = 39;
+        game.bonusHigh = 14;
+        Open(game, {{1, 2, 3, 4, 5, 7}, {7, 10, 20, 30, 39, 9}});
         QTest::keyClicks(Box(5), QStringLiteral("7"));
         QTest::keyClick(Box(5), Qt::Key_Return);
         QCOMPARE(m_state->HiLiteMode, qint16(1));

@@ -36,42 +36,42 @@ bool WriteBytes(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-QByteArray GameRecord(int slot, const GameSpec &spec)
+QByteArray GameRecord(int slot, const GameSpec &game)
 {
-    QByteArray r = MakeBlankGameRecord(slot, spec.type);
-    Put(r, 4, spec.name.toLatin1().leftJustified(20, ' ', true));
-    Put(r, 27, spec.historySet >= 1000 ? QByteArray("000") : Digits(spec.historySet, 3));
-    const bool cards = IsCards(spec.type);
-    Put(r, 33, QByteArray::number(cards ? 1 : spec.mainLow));
-    Put(r, 35, Digits(cards ? 52 : spec.mainHigh, 2));
-    Put(r, 42, spec.duplicates && !cards ? "Y" : "N");
-    Put(r, 44, spec.orderMatters ? "Y" : "N");
-    Put(r, 46, Digits(spec.mainPicks, 2));
-    const bool bonus = spec.type != 0 && spec.type != 3;
-    Put(r, 49, QByteArray::number(bonus ? spec.bonusPicks : 0));
+    QByteArray r = MakeBlankGameRecord(slot, game.type);
+    Put(r, 4, game.name.toLatin1().leftJustified(20, ' ', true));
+    Put(r, 27, game.historySet >= 1000 ? QByteArray("000") : Digits(game.historySet, 3));
+    const bool cards = IsCards(game.type);
+    Put(r, 33, QByteArray::number(cards ? 1 : game.mainLow));
+    Put(r, 35, Digits(cards ? 52 : game.mainHigh, 2));
+    Put(r, 42, game.duplicates && !cards ? "Y" : "N");
+    Put(r, 44, game.orderMatters ? "Y" : "N");
+    Put(r, 46, Digits(game.mainPicks, 2));
+    const bool bonus = game.type != 0 && game.type != 3;
+    Put(r, 49, QByteArray::number(bonus ? game.bonusPicks : 0));
     Put(r, 51, "N ");
-    Put(r, 57, QByteArray::number(cards ? 1 : spec.bonusLow));
-    Put(r, 59, Digits(cards ? 52 : spec.bonusHigh, 2));
+    Put(r, 57, QByteArray::number(cards ? 1 : game.bonusLow));
+    Put(r, 59, Digits(cards ? 52 : game.bonusHigh, 2));
     return r;
 }
 
-QList<QList<int>> Drawings(const GameSpec &spec)
+QList<QList<int>> Drawings(const GameSpec &game)
 {
-    QRandomGenerator random(spec.seed);
-    const bool cards = IsCards(spec.type);
-    const bool bonus = spec.type != 0 && spec.type != 3;
-    const int picks = spec.mainPicks + (bonus ? spec.bonusPicks : 0);
+    QRandomGenerator random(game.seed);
+    const bool cards = IsCards(game.type);
+    const bool bonus = game.type != 0 && game.type != 3;
+    const int picks = game.mainPicks + (bonus ? game.bonusPicks : 0);
     QList<QList<int>> drawings;
-    for (int i = 0; i < spec.drawings; ++i) {
-        QList<int> row{spec.firstDay + 3 * i};
+    for (int i = 0; i < game.drawings; ++i) {
+        QList<int> row{game.firstDay + 3 * i};
         for (int j = 1; j <= picks; ++j) {
-            const bool main = j <= spec.mainPicks;
-            const int low = cards ? 1 : (main ? spec.mainLow : spec.bonusLow);
-            const int high = cards ? 52 : (main ? spec.mainHigh : spec.bonusHigh);
+            const bool main = j <= game.mainPicks;
+            const int low = cards ? 1 : (main ? game.mainLow : game.bonusLow);
+            const int high = cards ? 52 : (main ? game.mainHigh : game.bonusHigh);
             int value;
             do {
                 value = low + int(random.bounded(high - low + 1));
-            } while (!spec.duplicates && row.mid(1).contains(value) && high - low + 1 > picks);
+            } while (!game.duplicates && row.mid(1).contains(value) && high - low + 1 > picks);
             row.append(value);
         }
         drawings.append(row);
@@ -98,15 +98,15 @@ void Write(const QString &directory, const QList<GameSpec> &games, int currentGa
     WriteBytes(dir + QStringLiteral("LOTTOSYS"), catalog);
 
     for (int slot = 1; slot <= games.size(); ++slot) {
-        const GameSpec &spec = games[slot - 1];
-        if (spec.name.isEmpty() || (spec.drawings == 0 && spec.plays == 0))
+        const GameSpec &game = games[slot - 1];
+        if (game.name.isEmpty() || (game.drawings == 0 && game.plays == 0))
             continue;
         auto s = std::make_unique<AppState>();
         s->DataDirectory = dir;
         s->CurrentGame = qint16(slot);
-        ApplyGameRecord(*s, GameRecord(slot, spec));
+        ApplyGameRecord(*s, GameRecord(slot, game));
         s->DrawHistory.Redim(Limits::MaxDrawings, s->PickCount + 1);
-        const QList<QList<int>> drawings = Drawings(spec);
+        const QList<QList<int>> drawings = Drawings(game);
         for (int i = 0; i < drawings.size() && i < Limits::MaxDrawings; ++i)
             for (int c = 0; c < drawings[i].size() && c <= s->PickCount; ++c)
                 s->DrawHistory(i, c) = qint16(drawings[i][c]);
@@ -114,9 +114,9 @@ void Write(const QString &directory, const QList<GameSpec> &games, int currentGa
         WriteBytes(dir + QStringLiteral("GAME%1.CDB").arg(TwoDigits(slot)),
                    BuildDrawHistoryFile(*s));
 
-        QRandomGenerator random(spec.seed + 7);
-        const int cells = IsCards(spec.type) ? 52 : spec.mainHigh - spec.mainLow + 1;
-        for (int play = 1; play <= spec.plays && play <= Limits::MaxPlays; ++play)
+        QRandomGenerator random(game.seed + 7);
+        const int cells = IsCards(game.type) ? 52 : game.mainHigh - game.mainLow + 1;
+        for (int play = 1; play <= game.plays && play <= Limits::MaxPlays; ++play)
             for (int slotIndex = 1; slotIndex <= s->MainPicks; ++slotIndex)
                 s->PlayStore[0][play][slotIndex] = qint16(random.bounded(cells));
         WriteBytes(dir + QStringLiteral("PLAYS%1.CDB").arg(TwoDigits(slot)), BuildPlayFile(*s));

@@ -28,7 +28,7 @@ struct GameSpec
 };
 
 /// The 64-character configuration record of a configured slot.
-QByteArray GameRecord(int slot, const GameSpec &spec);
+QByteArray GameRecord(int slot, const GameSpec &game);
 
 /// Writes LOTTOSYS with the given games in slots 1..games.size() (an empty name leaves a slot
 /// unconfigured) and the header naming `currentGame` and `viewOrder`; then each game's draw
@@ -37,6 +37,6 @@ void Write(const QString &directory, const QList<GameSpec> &games, int currentGa
            int viewOrder = 1);
 
 /// The drawings Write stores for a game: row i holds the day number and the picks.
-QList<QList<int>> Drawings(const GameSpec &spec);
+QList<QList<int>> Drawings(const GameSpec &game);
 
 } // namespace GameFolder
