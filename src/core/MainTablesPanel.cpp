@@ -47,12 +47,6 @@ MainTablesPanel::MainTablesPanel(AppState &state, QWidget *area)
     subtitle->setStyleSheet(QStringLiteral("color: white;"));
     subtitle->setGeometry(HotX + 94, PanelTop + 60, HotWidth - 94, 18);
 
-    // The card pictures of the card picker live over the picture area, hidden until used.
-    m_picCards = new QWidget(area);
-    m_picCards->setObjectName(QStringLiteral("picCards"));
-    m_picCards->setGeometry(HotX, PanelTop, HotWidth, HotGridTop - PanelTop - CaptionHeight - 4);
-    m_picCards->hide();
-
     m_hotCaption = new QLabel(area);
     m_hotCaption->setObjectName(QStringLiteral("lblHotCaption"));
     m_hotCaption->setStyleSheet(CaptionStyle());

@@ -10,7 +10,7 @@ class QTableView;
 class QWidget;
 
 /// Builds and keeps the centre and the right of the main window, on the window's central area: the
-/// program's picture (with the hidden card pictures picCards over it), the hot table grid grdHot
+/// program's picture, the hot table grid grdHot
 /// under its caption, and the historical log grdHist under its caption "Historical Log". The grids
 /// answer through their models: the hot table's cells are HotCellValue, the log's LogCellValue; the
 /// main window adds the log's colours and its typing.
@@ -25,7 +25,6 @@ public:
     GridModel *HotModel() const { return m_hotModel; }
     LogGridWidget *LogGrid() const { return m_grdHist; }
     GridModel *LogModel() const { return m_logModel; }
-    QWidget *CardPictures() const { return m_picCards; }
 
     /// Lets both grids reach down to `bottom` (in the main window's central area). Widths never
     /// change.
@@ -39,5 +38,4 @@ private:
     QLabel *m_histCaption = nullptr;
     LogGridWidget *m_grdHist = nullptr;
     GridModel *m_logModel = nullptr;
-    QWidget *m_picCards = nullptr;
 };

@@ -298,7 +298,6 @@ void MainWindow::BuildPanels(QWidget *central)
     m_hotModel = m_tables->HotModel();
     m_grdHist = m_tables->LogGrid();
     m_logModel = m_tables->LogModel();
-    m_picCards = m_tables->CardPictures();
     m_cmdColorHist = m_grdHist->HiLiteButton();
 
     // The log's colours and its typing are the window's.

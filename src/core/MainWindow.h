@@ -110,7 +110,6 @@ public:
     GridModel *HotModel() const { return m_hotModel; }
     GridModel *PlayModel() const { return m_playModel; }
     QToolButton *HiLiteDrawingButton() const { return m_cmdColorHist; }
-    QWidget *CardPictures() const { return m_picCards; }
     /// What the logic layer's log and hot table procedures talk to.
     LogGridView &LogGridInterface() const;
     HotGridView &HotGridInterface() const;
@@ -207,7 +206,6 @@ private:
     QLabel *m_lblPlay = nullptr;
     QTableView *m_grdPlay = nullptr;
     GridModel *m_playModel = nullptr;
-    QWidget *m_picCards = nullptr;
     QLabel *m_hotCaption = nullptr;
     QTableView *m_grdHot = nullptr;
     GridModel *m_hotModel = nullptr;

@@ -359,7 +359,11 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblPlay"))->text(), QStringLiteral("1.A"));
         QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("cmdColorHist"))->toolTip(),
                  QStringLiteral("Hi-lite this drawing"));
-        QVERIFY(w.findChild<QWidget *>(QStringLiteral("picCards"))->isHidden());
+        for (const char *strip : {"picCards0", "picCards1"}) {
+            QWidget *cards = w.findChild<QWidget *>(QLatin1String(strip));
+            QVERIFY2(cards, strip);
+            QVERIFY(cards->isHidden());
+        }
         QCOMPARE(w.LogModel()->ColumnCaption(0), QStringLiteral("LottoDate"));
 
         QStringList entries;
