@@ -59,13 +59,19 @@ public:
         return header.failureCode;
     }
 
+    /// A page break: the new page starts with its header, like the first.
+    int NextPage()
+    {
+        if (const int rc = m_printer.NewPage())
+            return rc;
+        return Start();
+    }
+
     int Section(int section)
     {
         RecomputeWhenStale(section);
         if (section != SectionHistoricalLog && PageLineCount > SectionBreakLines) {
-            if (const int rc = m_printer.NewPage())
-                return rc;
-            if (const int rc = Start())
+            if (const int rc = NextPage())
                 return rc;
         }
         if (const int rc = Heading(section))
@@ -182,9 +188,7 @@ private:
             return rc;
         PageLineCount += 2;
         if (PageLineCount > RowBreakLines && moreRows) {
-            if (const int rc = m_printer.NewPage())
-                return rc;
-            if (const int rc = Start())
+            if (const int rc = NextPage())
                 return rc;
             if (const int rc = Heading(section))
                 return rc;
