@@ -61,65 +61,59 @@ void report(benchmark::State &state, const AppState &s)
     state.counters["paired_once"] = s.PairedOnceLast + 1;
 }
 
-void HotTablesAllFive(benchmark::State &state)
+/// Runs one way of computing the tables over the largest game, again and again.
+template<typename Compute>
+void measure(benchmark::State &state, Compute compute)
 {
     AppState s = everyPairQualifies();
     for (auto _ : state) {
-        ComputeAllHotTables(s);
+        compute(s);
         benchmark::DoNotOptimize(s.HotPairs.row(0));
+        benchmark::DoNotOptimize(s.PairedOnce.row(0));
     }
     report(state, s);
+}
+
+void HotTablesAllFive(benchmark::State &state)
+{
+    measure(state, [](AppState &s) { ComputeAllHotTables(s); });
 }
 
 /// The five tables one by one, as the hot table selector and the print report reach them: the pair
 /// counts are made twice.
 void HotTablesEachOfFive(benchmark::State &state)
 {
-    AppState s = everyPairQualifies();
-    for (auto _ : state) {
+    measure(state, [](AppState &s) {
         CountHotNumbers(s);
         ComputeHotPairs(s);
         ComputePairedOnce(s);
         ComputeRepeaters(s);
         ComputeNoHitters(s);
-        benchmark::DoNotOptimize(s.HotPairs.row(0));
-    }
-    report(state, s);
+    });
 }
 
 void HotTablesLiteralAllFive(benchmark::State &state)
 {
-    AppState s = everyPairQualifies();
-    for (auto _ : state) {
+    measure(state, [](AppState &s) {
         LiteralCountHotNumbers(s);
         LiteralComputeHotPairs(s);
         LiteralComputePairedOnce(s);
         LiteralComputeRepeaters(s);
         LiteralComputeNoHitters(s);
-        benchmark::DoNotOptimize(s.HotPairs.row(0));
-    }
-    report(state, s);
+    });
 }
 
 void HotTablesPairs(benchmark::State &state)
 {
-    AppState s = everyPairQualifies();
-    for (auto _ : state) {
-        ComputePairTables(s);
-        benchmark::DoNotOptimize(s.PairedOnce.row(0));
-    }
-    report(state, s);
+    measure(state, [](AppState &s) { ComputePairTables(s); });
 }
 
 void HotTablesLiteralPairs(benchmark::State &state)
 {
-    AppState s = everyPairQualifies();
-    for (auto _ : state) {
+    measure(state, [](AppState &s) {
         LiteralComputeHotPairs(s);
         LiteralComputePairedOnce(s);
-        benchmark::DoNotOptimize(s.PairedOnce.row(0));
-    }
-    report(state, s);
+    });
 }
 
 } // namespace
