@@ -49,14 +49,18 @@ qint16 ReadOriginMark(QByteArrayView field)
 {
     if (field.size() < 2)
         return 0;
-    const QByteArrayView mark = field.first(2);
-    if (mark == "SH")
+    // Compared as two characters: a load reads 5000 of these.
+    const char a = field[0];
+    const char b = field[1];
+    if (a == 'S' && b == 'H')
         return 1;
-    if (mark == "PW")
+    if (b != 'W')
+        return 0;
+    if (a == 'P')
         return 2;
-    if (mark == "FW")
+    if (a == 'F')
         return 3;
-    if (mark == "GW")
+    if (a == 'G')
         return 4;
     return 0;
 }
@@ -102,8 +106,18 @@ qint16 ReadSlipIndexCode(QByteArrayView field)
     const char c1 = field.size() > 1 ? field[1] : ' ';
     if (c0 == ' ' && c1 == ' ')
         return NoPick;
-    if (c0 >= 'A' && c0 <= 'Z' && c1 >= '0' && c1 <= '9')
-        return qint16((c0 - 'A' + 10) * 10 + (c1 - '0'));
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // The forms the program writes, read directly: a load reads 100 000 of them.
+    if (digit(c1)) {
+        if (c0 >= 'A' && c0 <= 'Z')
+            return qint16((c0 - 'A' + 10) * 10 + (c1 - '0'));
+        if (digit(c0))
+            return qint16((c0 - '0') * 10 + (c1 - '0'));
+        if (c0 == ' ')
+            return qint16(c1 - '0');
+    } else if (c1 == ' ' && digit(c0)) {
+        return qint16(c0 - '0');
+    }
     const int value = ReadLenientNumber(field.first(qMin<qsizetype>(2, field.size())));
     return value < 0 ? NoPick : qint16(value);
 }

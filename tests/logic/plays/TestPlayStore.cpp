@@ -1,6 +1,7 @@
 #include "FakeMessages.h"
 #include "FakePlayGridsView.h"
 #include "TestSupport.h"
+#include "logic/core/LenientNumber.h"
 #include "logic/core/SharedState.h"
 #include "logic/plays/PlayStore.h"
 
@@ -110,6 +111,48 @@ private Q_SLOTS:
         QFETCH(QByteArray, field);
         QFETCH(int, value);
         QCOMPARE(ReadSlipIndexCode(field), qint16(value));
+    }
+
+    void everyTwoCharacterFieldReadsAsTheLenientRuleSays()
+    {
+        // The reader takes short cuts for the forms the program writes; every other field must
+        // still read as the lenient number rule (with letters A-Z for cells 100..359) says.
+        const QByteArray alphabet = QByteArrayLiteral(" \t+-0123456789AZaSHPFGWx\x7f\xff");
+        for (const char a : alphabet)
+            for (const char b : alphabet) {
+                const QByteArray field = QByteArray(1, a) + b;
+                qint16 expected;
+                if (a == ' ' && b == ' ')
+                    expected = NoPick;
+                else if (a >= 'A' && a <= 'Z' && b >= '0' && b <= '9')
+                    expected = qint16((a - 'A' + 10) * 10 + (b - '0'));
+                else
+                    expected = ReadLenientNumber(field) < 0 ? NoPick
+                                                            : qint16(ReadLenientNumber(field));
+                QVERIFY2(ReadSlipIndexCode(field) == expected, field.toHex().constData());
+            }
+    }
+
+    void originMarksReadOnlyInTheirOwnSpelling_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<int>("mark");
+        QTest::newRow("shuffle") << QByteArray("SH") << 1;
+        QTest::newRow("partial wheel") << QByteArray("PW") << 2;
+        QTest::newRow("full wheel") << QByteArray("FW") << 3;
+        QTest::newRow("guaranteed wheel") << QByteArray("GW") << 4;
+        QTest::newRow("blank") << QByteArray("  ") << 0;
+        QTest::newRow("lower case") << QByteArray("pw") << 0;
+        QTest::newRow("halves swapped") << QByteArray("WP") << 0;
+        QTest::newRow("other letter before W") << QByteArray("SW") << 0;
+        QTest::newRow("S before another letter") << QByteArray("SP") << 0;
+        QTest::newRow("one character") << QByteArray("S") << 0;
+    }
+    void originMarksReadOnlyInTheirOwnSpelling()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(int, mark);
+        QCOMPARE(ReadOriginMark(field), qint16(mark));
     }
 
     void missingFileIsCreatedWithBlankPlays()
