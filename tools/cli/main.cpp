@@ -25,9 +25,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
@@ -35,26 +33,8 @@
 
 namespace {
 
-/// One line on standard error: a carriage return inside a message becomes a blank.
-void ToStandardError(const QString &text)
-{
-    QString line = text;
-    line.replace(QRegularExpression(QStringLiteral("\r+")), QStringLiteral(" "));
-    QTextStream err(stderr);
-    err << "kestrove-cli: " << line << Qt::endl;
-}
-
-/// The program's message boxes, as lines on standard error.
-class ErrorStreamMessages final : public Messages
-{
-public:
-    void Tell(const QString &text, MessageIcon) override { ToStandardError(text); }
-    bool Ask(const QString &text, MessageIcon) override
-    {
-        ToStandardError(text);
-        return false;
-    }
-};
+using CommandSupport::ErrorStreamMessages;
+using CommandSupport::ToStandardError;
 
 /// The data directory the program itself would use, found without creating anything.
 QString DefaultDataDirectory()
