@@ -89,6 +89,20 @@ int LastPlayInUse(const AppState &s)
     return 0;
 }
 
+bool ClearSlipsFirst(AppState &s, Messages &messages, GeneratorView &view, PlayGridsView &grids)
+{
+    view.SetHourglass(false);
+    const bool clear = messages.AskBeforeErasing(
+            QStringLiteral("Would you like to clear all of the Play Slips first?"),
+            MessageIcon::Question);
+    view.SetHourglass(true);
+    if (clear) {
+        ClearAllPlays(s, grids);
+        view.LetPendingEventsRun();
+    }
+    return clear;
+}
+
 namespace {
 
 /// What the shuffle remembers of the play it fills: its first empty slot (0 when full) and which
@@ -441,14 +455,7 @@ void GeneratePlays(AppState &s,
     s.PlayStore[0].Settle(); // hand edits may have emptied the last plays since the last search
     int H = LastPlayInUse(s);
     if (H > 0) {
-        view.SetHourglass(false);
-        const bool clear = messages.AskBeforeErasing(
-                QStringLiteral("Would you like to clear all of the Play Slips first?"),
-                MessageIcon::Question);
-        view.SetHourglass(true);
-        if (clear) {
-            ClearAllPlays(s, grids);
-            view.LetPendingEventsRun();
+        if (ClearSlipsFirst(s, messages, view, grids)) {
             range.S = 1;
             H = 0;
         } else {

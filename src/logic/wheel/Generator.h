@@ -58,6 +58,10 @@ int RoundHalfEven(double value);
 /// holds a pick, so it walks only the plays between that bound and the answer.
 int LastPlayInUse(const AppState &s);
 
+/// Asks, when plays are in use before a generation, whether to clear all the play slips first;
+/// Yes erases every play, so No is the default. True when they were cleared.
+bool ClearSlipsFirst(AppState &s, Messages &messages, GeneratorView &view, PlayGridsView &grids);
+
 /// Fills the empty slots 1..K of plays S..E of a layer in slot order, each with a pick drawn
 /// uniformly from the pool positions whose pick the play does not hold yet, so every play gets
 /// different picks in the order drawn; marks each play 1 (in the main layer, also during the bonus

@@ -194,18 +194,7 @@ void GenerateGuaranteedPlays(AppState &s,
     PlayRange range;
     const int H = LastPlayInUse(s);
     if (H > 0) {
-        view.SetHourglass(false);
-        const bool clear = messages.Ask(
-                QStringLiteral("Would you like to clear all of the Play Slips first?"),
-                MessageIcon::Question);
-        view.SetHourglass(true);
-        if (clear) {
-            ClearAllPlays(s, grids);
-            view.LetPendingEventsRun();
-            range.S = 1;
-        } else {
-            range.S = H + 1;
-        }
+        range.S = ClearSlipsFirst(s, messages, view, grids) ? 1 : H + 1;
     }
     range.E = range.S + total - 1;
     if (range.E > Limits::MaxPlays) {

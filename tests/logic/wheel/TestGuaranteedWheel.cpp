@@ -166,6 +166,8 @@ private Q_SLOTS:
         Generate(FourIfFour());
         QCOMPARE(messages.Shown(),
                  QStringList{"Would you like to clear all of the Play Slips first?"});
+        // Yes erases every play: a stray Enter must keep them.
+        QVERIFY(messages.entries.first().defaultNo);
         QCOMPARE(view.eventRuns, clear ? 1 : 0);
         for (int play = first; play < first + 5; ++play)
             QCOMPARE(s->PlayStore[0][play][0], OriginMark::GuaranteedWheel);
