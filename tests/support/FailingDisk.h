@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <atomic>
+
 /// A disk that fails every save of one file (or of every file) at one step with one problem, until
-/// it is healed. Put it in the way of the saves with ScopedSaveFaults.
+/// it is healed. Put it in the way of the saves with ScopedSaveFaults. Saves of several files at
+/// once meet it from their own threads.
 class FailingDisk final : public SaveFaults
 {
 public:
@@ -28,11 +31,11 @@ public:
     /// From now on every save succeeds as the real disk lets it.
     void Heal() { m_healed = true; }
 
-    int failures = 0;
+    std::atomic<int> failures = 0;
 
 private:
     Step m_step;
     SaveProblem m_problem;
     QString m_fileName;
-    bool m_healed = false;
+    std::atomic<bool> m_healed = false;
 };

@@ -8,11 +8,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <future>
 #include <initializer_list>
+#include <system_error>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -47,8 +52,9 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, bool *exists, QString
 
 namespace {
 
-// The faults a test puts in the way of the saves; the program never sets one.
-SaveFaults *g_saveFaults = nullptr;
+// The faults a test puts in the way of the saves; the program never sets one. Saves read it from
+// their own threads when several files are saved at once.
+std::atomic<SaveFaults *> g_saveFaults = nullptr;
 
 bool IsOneOf(int error, std::initializer_list<int> errors)
 {
@@ -198,23 +204,23 @@ QString SaveProblemText(SaveProblem problem, const QString &folder, const QStrin
 }
 
 ScopedSaveFaults::ScopedSaveFaults(SaveFaults &faults)
-    : m_previous(g_saveFaults)
-{
-    g_saveFaults = &faults;
-}
+    : m_previous(g_saveFaults.exchange(&faults))
+{}
 
 ScopedSaveFaults::~ScopedSaveFaults()
 {
-    g_saveFaults = m_previous;
+    g_saveFaults.store(m_previous);
 }
 
 bool SaveFileAtomically(const QString &path,
                         const QByteArray &bytes,
                         QString *error,
-                        SaveProblem *problem)
+                        SaveProblem *problem,
+                        FolderFlush flush)
 {
-    const auto injected = [&path](SaveFaults::Step step) {
-        return g_saveFaults ? g_saveFaults->FailAt(step, path) : SaveProblem::None;
+    SaveFaults *const faults = g_saveFaults.load();
+    const auto injected = [&path, faults](SaveFaults::Step step) {
+        return faults ? faults->FailAt(step, path) : SaveProblem::None;
     };
     // The reason is found from what is so after the failure: the error texts of QSaveFile are
     // often empty (a full disk at the commit gave "Unknown error") or speak of a temporary file.
@@ -260,10 +266,16 @@ bool SaveFileAtomically(const QString &path,
     errno = 0;
     if (!file.commit())
         return failed(&file, errno);
-    FlushFolder(QFileInfo(path).absolutePath());
+    if (flush == FolderFlush::Now)
+        FlushFolder(QFileInfo(path).absolutePath());
     if (problem)
         *problem = SaveProblem::None;
     return true;
+}
+
+void FlushSavedFolder(const QString &folder)
+{
+    FlushFolder(folder);
 }
 
 QString SaveFailedMessage(const QString &path, const QString &reason)
@@ -272,6 +284,42 @@ QString SaveFailedMessage(const QString &path, const QString &reason)
                           "again at the next save.")
             .arg(path, reason.isEmpty() ? SaveProblemText(SaveProblem::Other, QString()) : reason);
 }
+
+namespace {
+
+QString UnreadableFileMessage(const QString &path, const QString &reason)
+{
+    return SaveFailedMessage(
+            path,
+            QStringLiteral("The file cannot be read (%1), so it is left as it is.").arg(reason));
+}
+
+// What became of one file of several saved at once, told once all of them are done.
+struct SaveOutcome
+{
+    bool saved = false;
+    bool unreadable = false; // the old file could not be read, so it was left as it is
+    QString reason;
+};
+
+// Runs on a thread of its own: it touches nothing but the file, its own outcome and what the save
+// helper shares (the faults a test put in the way).
+SaveOutcome SaveOneOfSeveral(const FileSave &file)
+{
+    SaveOutcome outcome;
+    if (file.keepUnreadable) {
+        QByteArray existing;
+        if (!ReadWholeFile(file.path, &existing, nullptr, &outcome.reason)) {
+            outcome.unreadable = true;
+            return outcome;
+        }
+    }
+    outcome.saved = SaveFileAtomically(
+            file.path, file.bytes, &outcome.reason, nullptr, FolderFlush::ByCaller);
+    return outcome;
+}
+
+} // namespace
 
 bool SaveRecordFile(const QString &path, const QByteArray &bytes, Messages &messages)
 {
@@ -302,14 +350,65 @@ bool SaveOverReadableFile(const QString &path, const QByteArray &bytes, Messages
     QByteArray existing;
     QString reason;
     if (!ReadWholeFile(path, &existing, nullptr, &reason)) {
-        messages.Tell(SaveFailedMessage(path,
-                                        QStringLiteral("The file cannot be read (%1), so it is "
-                                                       "left as it is.")
-                                                .arg(reason)),
-                      MessageIcon::Stop);
+        messages.Tell(UnreadableFileMessage(path, reason), MessageIcon::Stop);
         return false;
     }
     return SaveRecordFile(path, bytes, messages);
+}
+
+QList<bool> SaveRecordFilesTogether(const QList<FileSave> &files, Messages &messages)
+{
+    const qsizetype count = files.size();
+    std::vector<SaveOutcome> outcomes(static_cast<std::size_t>(count));
+    const auto saveAt = [&files, &outcomes](qsizetype i) {
+        outcomes[std::size_t(i)] = SaveOneOfSeveral(files.at(i));
+    };
+    QStringList absolutePaths;
+    for (const FileSave &file : files)
+        absolutePaths.append(QFileInfo(file.path).absoluteFilePath());
+    // Two saves of one file at once would race for its name and its save marker.
+    const bool distinct
+            = QSet<QString>(absolutePaths.cbegin(), absolutePaths.cend()).size() == count;
+    if (count < 2 || !distinct) {
+        for (qsizetype i = 0; i < count; ++i)
+            saveAt(i);
+    } else {
+        // Most of a save's time is spent waiting on the disk (the fsync, the rename), and the
+        // waits of different files overlap. The first file is saved on this thread.
+        std::vector<std::future<void>> others;
+        for (qsizetype i = 1; i < count; ++i) {
+            try {
+                others.push_back(std::async(std::launch::async, saveAt, i));
+            } catch (const std::system_error &) {
+                saveAt(i); // no thread to be had: this one saves it
+            }
+        }
+        saveAt(0);
+        for (std::future<void> &other : others)
+            other.get();
+    }
+
+    // Each rename is lasting once its folder is on disk; one flush covers every rename in it.
+    QStringList flushed;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString folder = QFileInfo(absolutePaths.at(i)).absolutePath();
+        if (outcomes[std::size_t(i)].saved && !flushed.contains(folder)) {
+            FlushFolder(folder);
+            flushed.append(folder);
+        }
+    }
+
+    QList<bool> saved;
+    for (qsizetype i = 0; i < count; ++i) {
+        const SaveOutcome &outcome = outcomes[std::size_t(i)];
+        const QString &path = files.at(i).path;
+        if (outcome.unreadable)
+            messages.Tell(UnreadableFileMessage(path, outcome.reason), MessageIcon::Stop);
+        else if (!outcome.saved)
+            messages.Tell(SaveFailedMessage(path, outcome.reason), MessageIcon::Stop);
+        saved.append(outcome.saved);
+    }
+    return saved;
 }
 
 QByteArray RecordAt(const QByteArray &file, int recordNumber, int recordLength)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class Messages;
@@ -46,15 +47,28 @@ SaveProblem DiagnoseSaveFailure(const SaveFailureFacts &facts);
 /// for Other the system's own text, when it gave one.
 QString SaveProblemText(SaveProblem problem, const QString &folder, const QString &systemText = {});
 
+/// Who flushes the folder after the rename of an atomic save.
+enum class FolderFlush {
+    Now,      // the save itself, before it returns
+    ByCaller, // the caller, with FlushSavedFolder, once for several saves into one folder
+};
+
 /// Writes a whole file atomically: the bytes go to a temporary file in the same directory, which
 /// replaces the old file only once everything is on disk, and the folder is flushed after the
 /// rename so that a power cut cannot take the new name back. When anything fails the old file is
 /// left exactly as it was, no temporary file stays behind, and *error says why in plain words
-/// (*problem, when given, which kind of failure it was).
+/// (*problem, when given, which kind of failure it was). With FolderFlush::ByCaller the save is
+/// not lasting until the caller has flushed the folder of a save that succeeded. Safe to call from
+/// several threads at once for different paths.
 bool SaveFileAtomically(const QString &path,
                         const QByteArray &bytes,
                         QString *error = nullptr,
-                        SaveProblem *problem = nullptr);
+                        SaveProblem *problem = nullptr,
+                        FolderFlush flush = FolderFlush::Now);
+
+/// Makes the renames of saves into folder lasting (what SaveFileAtomically does after its rename
+/// unless told FolderFlush::ByCaller).
+void FlushSavedFolder(const QString &folder);
 
 /// SaveFileAtomically, telling the user which file could not be written and why when it fails.
 /// Callers keep their data marked as changed on failure, so a later save tries again.
@@ -76,6 +90,23 @@ bool SaveOverReadableFile(const QString &path, const QByteArray &bytes, Messages
 
 /// The message shown when a data file cannot be written.
 QString SaveFailedMessage(const QString &path, const QString &reason);
+
+/// One file of a save of several files at once.
+struct FileSave
+{
+    QString path;
+    QByteArray bytes;
+    /// The file was loaded earlier: it is saved as SaveOverReadableFile saves it, else as
+    /// SaveRecordFile does.
+    bool keepUnreadable = false;
+};
+
+/// Saves each file as SaveOverReadableFile or SaveRecordFile would, with the same guarantees and
+/// the same messages, but the files at the same time: each one's reading, writing, syncing and
+/// rename on a thread of its own, then each folder flushed once. The failures are told on the
+/// calling thread, in the order of `files`. Returns whether each file was saved, in that order.
+/// Two entries for one path are saved one after the other, in their order.
+QList<bool> SaveRecordFilesTogether(const QList<FileSave> &files, Messages &messages);
 
 /// Record n (1-based) of a fixed-length record file, padded with blanks when the file is short.
 QByteArray RecordAt(const QByteArray &file, int recordNumber, int recordLength);

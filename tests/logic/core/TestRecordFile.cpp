@@ -1,11 +1,15 @@
+#include "FailingDisk.h"
 #include "FakeMessages.h"
 #include "TestSupport.h"
 #include "logic/core/LenientNumber.h"
 #include "logic/core/Matrix16.h"
 #include "logic/core/RecordFile.h"
+#include "logic/core/SaveFaults.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +45,44 @@ public:
 private:
     bool m_switched = false;
 };
+
+/// While it lives, every thread of the process (and every thread it starts) meets file
+/// permissions as an ordinary user does, even when the tests run as root: the saves of several
+/// files at once read and write on threads of their own.
+class OrdinaryUserEverywhere
+{
+public:
+    OrdinaryUserEverywhere()
+    {
+#ifdef Q_OS_LINUX
+        if (geteuid() == 0)
+            m_switched = seteuid(65534) == 0; // nobody
+#endif
+    }
+    ~OrdinaryUserEverywhere()
+    {
+#ifdef Q_OS_LINUX
+        if (m_switched && seteuid(0) != 0)
+            qFatal("could not become root again");
+#endif
+    }
+    OrdinaryUserEverywhere(const OrdinaryUserEverywhere &) = delete;
+    OrdinaryUserEverywhere &operator=(const OrdinaryUserEverywhere &) = delete;
+
+private:
+    bool m_switched = false;
+};
+
+/// Every file under dir, by its path relative to dir, in order.
+QStringList FilesUnder(const QString &dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(dir).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
 
 } // namespace
 
@@ -188,6 +230,145 @@ private Q_SLOTS:
                  qPrintable(messages.Last()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"PLAYS01.CDB"});
+    }
+
+    void filesSavedTogetherAllLandWhole_data()
+    {
+        // Paths under the folder; the first of each is there before, with other bytes.
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one file") << QStringList{"LOTTOSYS"};
+        QTest::newRow("three files of one folder")
+                << QStringList{"GAME01.CDB", "PLAYS01.CDB", "SHUFFLE.CDB"};
+        QTest::newRow("files of two folders")
+                << QStringList{"GAME01.CDB", "other/GAME01.CDB", "PLAYS01.CDB", "other/LOTTOSYS"};
+        QTest::newRow("one file listed twice: the later bytes are its own")
+                << QStringList{"GAME01.CDB", "PLAYS01.CDB", "GAME01.CDB"};
+    }
+    void filesSavedTogetherAllLandWhole()
+    {
+        QFETCH(QStringList, names);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("other")));
+        QList<FileSave> saves;
+        QHash<QString, QByteArray> expected;
+        for (int i = 0; i < names.size(); ++i) {
+            const QString path = dir.filePath(names[i]);
+            const bool existed = QFileInfo::exists(path);
+            if (i % 2 == 0 && !existed)
+                QVERIFY(TestSupport::WriteFile(path, QByteArray(1000, 'o')));
+            // Large enough that the writes of different files are under way at the same time.
+            const QByteArray bytes(300000 + i * 4096, char('a' + i));
+            saves.append({path, bytes, i % 2 == 0});
+            expected.insert(names[i], bytes);
+        }
+        FakeMessages messages;
+        QCOMPARE(SaveRecordFilesTogether(saves, messages), QList<bool>(names.size(), true));
+        QCOMPARE(messages.Shown(), QStringList());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(TestSupport::ReadFile(dir.filePath(it.key())) == it.value(),
+                     qPrintable(it.key()));
+        // Nothing else is left: no temporary file, no save marker.
+        QStringList files = expected.keys();
+        files.sort();
+        QCOMPARE(FilesUnder(dir.path()), files);
+    }
+
+    void anUnreadableOldFileAmongThoseSavedTogetherIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("folderInItsPlace");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("no read permission") << false;
+    }
+    void anUnreadableOldFileAmongThoseSavedTogetherIsLeftAlone()
+    {
+        QFETCH(bool, folderInItsPlace);
+        QTemporaryDir dir;
+        const QString history = dir.filePath("GAME01.CDB");
+        const QString plays = dir.filePath("PLAYS01.CDB");
+        const QString selection = dir.filePath("SHUFFLE.CDB");
+        const QString kept = folderInItsPlace ? plays + QStringLiteral("/kept") : plays;
+        const QByteArray users("the user's plays");
+        QVERIFY(TestSupport::WriteFile(history, "old log"));
+        QVERIFY(TestSupport::WriteFile(selection, "old selection"));
+        if (folderInItsPlace)
+            QVERIFY(QDir().mkpath(plays));
+        QVERIFY(TestSupport::WriteFile(kept, users));
+        // Open to the ordinary user below, who may replace the files in it but not read the plays.
+        const QFile::Permissions all(0x7777);
+        const QFile::Permissions readWrite(0x6666);
+        QVERIFY(QFile::setPermissions(dir.path(), all));
+        for (const QString &path : {history, selection})
+            QVERIFY(QFile::setPermissions(path, readWrite));
+        if (!folderInItsPlace)
+            QVERIFY(QFile::setPermissions(plays, QFile::WriteOwner));
+
+        FakeMessages messages;
+        FakeMessages alone; // what SaveOverReadableFile tells of the plays on its own
+        QList<bool> saved;
+        {
+            OrdinaryUserEverywhere user;
+            if (!folderInItsPlace && QFile(plays).open(QIODevice::ReadOnly))
+                QSKIP("this user can read a file without read permission");
+            saved = SaveRecordFilesTogether({{history, "new log", true},
+                                             {plays, QByteArray(64, ' '), true},
+                                             {selection, "new selection", false}},
+                                            messages);
+            QVERIFY(!SaveOverReadableFile(plays, QByteArray(64, ' '), alone));
+        }
+        QCOMPARE(saved, (QList<bool>{true, false, true}));
+        QCOMPARE(TestSupport::ReadFile(history), QByteArray("new log"));
+        QCOMPARE(TestSupport::ReadFile(selection), QByteArray("new selection"));
+        QCOMPARE(QFileInfo(plays).isDir(), folderInItsPlace);
+        QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(TestSupport::ReadFile(kept), users);
+        QCOMPARE(messages.Shown(), alone.Shown());
+        QVERIFY2(messages.Last().contains(QLatin1String("so it is left as it is")),
+                 qPrintable(messages.Last()));
+        QCOMPARE(messages.entries.first().icon, MessageIcon::Stop);
+        QStringList files{
+                "GAME01.CDB", "SHUFFLE.CDB", folderInItsPlace ? "PLAYS01.CDB/kept" : "PLAYS01.CDB"};
+        files.sort();
+        QCOMPARE(FilesUnder(dir.path()), files);
+    }
+
+    void theFailuresOfFilesSavedTogetherAreToldInTheirOrder()
+    {
+        QTemporaryDir dir;
+        // The first file takes longest, so that its failure comes last on the disk.
+        const QStringList names{"PLAYS02.CDB", "LOTTOSYS", "unreadable", "GAME02.CDB"};
+        QList<FileSave> saves;
+        for (int i = 0; i < names.size(); ++i) {
+            const QString path = dir.filePath(names[i]);
+            QVERIFY(TestSupport::WriteFile(path, "old"));
+            saves.append({path, QByteArray(i == 0 ? 4000000 : 64, 'n'), true});
+        }
+        QVERIFY(QFile::remove(saves[2].path));
+        QVERIFY(QDir().mkpath(saves[2].path));
+        FailingDisk disk(SaveFaults::Step::Commit, SaveProblem::DiskFull);
+        FakeMessages messages;
+        QList<bool> saved;
+        {
+            ScopedSaveFaults faults(disk);
+            saved = SaveRecordFilesTogether(saves, messages);
+        }
+        QCOMPARE(saved, QList<bool>(names.size(), false));
+        QCOMPARE(disk.failures, 3);
+        const QString full = SaveProblemText(SaveProblem::DiskFull, QString());
+        QCOMPARE(messages.entries.size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            const QString &text = messages.entries.at(i).text;
+            QVERIFY2(text.startsWith(
+                             QStringLiteral("Could not save the file %1\r").arg(saves[i].path)),
+                     qPrintable(text));
+            if (i == 2)
+                QVERIFY2(text.contains(QLatin1String("cannot be read")), qPrintable(text));
+            else
+                QCOMPARE(text, SaveFailedMessage(saves[i].path, full));
+            if (i != 2)
+                QCOMPARE(TestSupport::ReadFile(saves[i].path), QByteArray("old"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"GAME02.CDB", "LOTTOSYS", "PLAYS02.CDB", "unreadable"}));
     }
 
     void recordsArePaddedAndPlaced()
