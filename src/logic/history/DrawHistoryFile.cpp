@@ -138,10 +138,16 @@ bool ReadDrawHistoryReadOnly(AppState &s, QString *error)
     return true;
 }
 
-bool SaveDrawHistory(AppState &s, Messages &messages)
+FileSave PendingDrawHistorySave(const AppState &s)
 {
     // An unreadable file was loaded as an empty log and must not be replaced by it.
-    if (!SaveOverReadableFile(DrawHistoryPath(s), BuildDrawHistoryFile(s), messages)) {
+    return {DrawHistoryPath(s), BuildDrawHistoryFile(s), true};
+}
+
+bool SaveDrawHistory(AppState &s, Messages &messages)
+{
+    const FileSave save = PendingDrawHistorySave(s);
+    if (!SaveOverReadableFile(save.path, save.bytes, messages)) {
         s.HistoryDirty = 1;
         return false;
     }

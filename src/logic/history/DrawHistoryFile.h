@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/core/RecordFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -56,6 +58,10 @@ bool ReadDrawHistoryReadOnly(AppState &s, QString *error);
 /// a later save tries again, and false is returned. A file that exists but cannot be read (so the
 /// game was loaded with an empty log) is never replaced: that is a failure too.
 bool SaveDrawHistory(AppState &s, Messages &messages);
+
+/// What SaveDrawHistory writes, for a save of several files at once (SaveRecordFilesTogether);
+/// its caller sets HistoryDirty from the outcome as SaveDrawHistory does.
+FileSave PendingDrawHistorySave(const AppState &s);
 
 /// Puts drawings 0..LastDrawIndex in ascending order of day number; drawings of one day keep their
 /// order.

@@ -252,10 +252,16 @@ bool LoadPlays(AppState &s, Messages &messages)
     return ok;
 }
 
-bool SavePlays(AppState &s, Messages &messages)
+FileSave PendingPlaysSave(const AppState &s)
 {
     // An unreadable file was loaded as blank plays and must not be replaced by them.
-    if (!SaveOverReadableFile(PlayFilePath(s), BuildPlayFile(s), messages)) {
+    return {PlayFilePath(s), BuildPlayFile(s), true};
+}
+
+bool SavePlays(AppState &s, Messages &messages)
+{
+    const FileSave save = PendingPlaysSave(s);
+    if (!SaveOverReadableFile(save.path, save.bytes, messages)) {
         s.PlaysDirty = 1;
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/core/RecordFile.h"
 #include "logic/core/SharedState.h"
 
 #include <QByteArray>
@@ -113,6 +114,10 @@ bool LoadPlays(AppState &s, Messages &messages);
 /// is 1, so the next save tries again. A file that exists but cannot be read (so the game was
 /// loaded with blank plays) is never replaced: that is a failure too.
 bool SavePlays(AppState &s, Messages &messages);
+
+/// What SavePlays writes, for a save of several files at once (SaveRecordFilesTogether); its
+/// caller sets PlaysDirty from the outcome as SavePlays does.
+FileSave PendingPlaysSave(const AppState &s);
 
 /// Empties every play (slots 1..10 of both layers -1, mark 0) in memory and sets PlaysDirty; the
 /// play slips window's slip grid (when that window is open) and the single play grid re-read.

@@ -5,6 +5,7 @@
 #include "logic/core/Busy.h"
 #include "logic/core/GatheredMessages.h"
 #include "logic/core/Messages.h"
+#include "logic/core/RecordFile.h"
 #include "logic/core/SharedState.h"
 #include "logic/core/StartUp.h"
 #include "logic/history/DayNumbers.h"
@@ -20,6 +21,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
+
+#include <utility>
 
 namespace {
 
@@ -73,6 +77,41 @@ bool LoadGameFiles(AppState &s,
     ExtractHistoryWindow(s);
     return true;
 }
+
+/// What one step tells while others that come before it are still to be told: kept until Release,
+/// which tells it in the order it came.
+class HeldMessages final : public Messages
+{
+public:
+    explicit HeldMessages(Messages &shown)
+        : m_shown(shown)
+    {}
+    ~HeldMessages() override { Release(); }
+    HeldMessages(const HeldMessages &) = delete;
+    HeldMessages &operator=(const HeldMessages &) = delete;
+
+    void Tell(const QString &text, MessageIcon icon) override { m_held.append({text, icon}); }
+    bool Ask(const QString &text, MessageIcon icon) override
+    {
+        Release();
+        return m_shown.Ask(text, icon);
+    }
+    bool AskBeforeErasing(const QString &text, MessageIcon icon) override
+    {
+        Release();
+        return m_shown.AskBeforeErasing(text, icon);
+    }
+
+    void Release()
+    {
+        for (const auto &[text, icon] : std::exchange(m_held, {}))
+            m_shown.Tell(text, icon);
+    }
+
+private:
+    Messages &m_shown;
+    QList<std::pair<QString, MessageIcon>> m_held;
+};
 
 /// What a save on the timer tells nobody: a failure it has already told.
 class SilentMessages final : public Messages
@@ -161,14 +200,55 @@ SaveResult GameSession::SaveWhatChanged()
 SaveResult GameSession::SaveWhatChanged(Messages &messages)
 {
     AppState &s = m_state;
-    SaveResult result;
-    if (s.HistoryDirty == 1 && !SaveDrawHistory(s, messages))
-        result.failedFiles << DrawHistoryPath(s);
-    if (s.PlaysDirty == 1 && !SavePlays(s, messages))
-        result.failedFiles << PlayFilePath(s);
+    // The bytes of every file are made here; the files are then written at the same time (each
+    // one waits on the disk for most of its save), and their failures told in this order: the
+    // log, the plays, the wheel selection.
+    enum class Saved { History, Plays, WheelSelection };
+    QList<FileSave> saves;
+    QList<Saved> what;
+    if (s.HistoryDirty == 1) {
+        saves << PendingDrawHistorySave(s);
+        what << Saved::History;
+    }
+    if (s.PlaysDirty == 1) {
+        saves << PendingPlaysSave(s);
+        what << Saved::Plays;
+    }
     // The wheel window's selection is saved by the window when the user closes it; a game change
-    // or the end of the program leaves it to this save, however the program is ended.
-    if (s.WheelSelectionDirty == 1 && !SaveWheelSelection(s, m_messages))
+    // or the end of the program leaves it to this save, however the program is ended. Its file is
+    // read now; what that read tells comes after the failures of the files before it.
+    HeldMessages selectionMessages(messages);
+    bool selectionRefused = false;
+    if (s.WheelSelectionDirty == 1) {
+        FileSave selection;
+        if (PendingWheelSelectionSave(s, &selection, selectionMessages)) {
+            saves << selection;
+            what << Saved::WheelSelection;
+        } else {
+            selectionRefused = true;
+        }
+    }
+    const QList<bool> saved = SaveRecordFilesTogether(saves, messages);
+    selectionMessages.Release();
+
+    SaveResult result;
+    for (qsizetype i = 0; i < saves.size(); ++i) {
+        if (!saved.at(i))
+            result.failedFiles << saves.at(i).path;
+        switch (what.at(i)) {
+        case Saved::History:
+            s.HistoryDirty = saved.at(i) ? 0 : 1;
+            break;
+        case Saved::Plays:
+            s.PlaysDirty = saved.at(i) ? 0 : 1;
+            break;
+        case Saved::WheelSelection:
+            if (saved.at(i))
+                s.WheelSelectionDirty = 0;
+            break;
+        }
+    }
+    if (selectionRefused)
         result.failedFiles << WheelSelectionPath(s);
     return result;
 }

@@ -142,7 +142,7 @@ bool LoadWheelSelection(AppState &s, Messages &messages)
     return ok;
 }
 
-bool SaveWheelSelection(AppState &s, Messages &messages)
+bool PendingWheelSelectionSave(const AppState &s, FileSave *save, Messages &messages)
 {
     if (!ValidSlot(s))
         return false;
@@ -164,7 +164,15 @@ bool SaveWheelSelection(AppState &s, Messages &messages)
                   s.CurrentGame + Limits::GameSlots,
                   SelectionFile::RecordLength,
                   SelectionRecord(s, 1));
-    if (!SaveRecordFile(path, file, messages))
+    *save = {path, file, false};
+    return true;
+}
+
+bool SaveWheelSelection(AppState &s, Messages &messages)
+{
+    FileSave save;
+    if (!PendingWheelSelectionSave(s, &save, messages)
+        || !SaveRecordFile(save.path, save.bytes, messages))
         return false;
     s.WheelSelectionDirty = 0;
     return true;

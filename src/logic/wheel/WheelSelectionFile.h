@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/core/RecordFile.h"
 #include "logic/core/SharedState.h"
 
 #include <QByteArray>
@@ -70,3 +71,10 @@ bool LoadWheelSelection(AppState &s, Messages &messages);
 /// such a file). When the file cannot be read or written nothing is written, the user is told why,
 /// the result is false and WheelSelectionDirty stays as it was; on success it is 0.
 bool SaveWheelSelection(AppState &s, Messages &messages);
+
+/// What SaveWheelSelection writes, for a save of several files at once (SaveRecordFilesTogether):
+/// SHUFFLE.CDB is read now, as SaveWheelSelection reads it, and *save is the file to write. False
+/// when nothing may be written: no valid game, or the file cannot be read (the user is told which
+/// file and why, as SaveWheelSelection tells it). The caller clears WheelSelectionDirty once the
+/// file is saved.
+bool PendingWheelSelectionSave(const AppState &s, FileSave *save, Messages &messages);

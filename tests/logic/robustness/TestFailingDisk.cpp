@@ -19,6 +19,7 @@
 #include "logic/wheel/WheelSelectionFile.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -302,6 +303,152 @@ private Q_SLOTS:
         FakeSession again{fresh};
         again.session.LoadGameSequence();
         QCOMPARE(fresh.DrawHistory(0, 1), typed);
+    }
+
+    void aFailingFileAmongThoseSavedTogetherLeavesTheOthersSaved_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("problem");
+        const struct
+        {
+            const char *name;
+            SaveFaults::Step step;
+            SaveProblem problem;
+        } faults[] = {
+                {"write fails midway", SaveFaults::Step::Write, SaveProblem::DiskFull},
+                {"disk full at the commit", SaveFaults::Step::Commit, SaveProblem::DiskFull},
+                {"folder in its place", SaveFaults::Step::Open, SaveProblem::TargetIsFolder},
+                {"disk read-only at the commit",
+                 SaveFaults::Step::Commit,
+                 SaveProblem::DiskReadOnly},
+        };
+        for (const char *file : {"GAME01.CDB", "PLAYS01.CDB", "SHUFFLE.CDB"})
+            for (const auto &f : faults)
+                QTest::addRow("%s, %s", file, f.name)
+                        << QString::fromLatin1(file) << int(f.step) << int(f.problem);
+    }
+    void aFailingFileAmongThoseSavedTogetherLeavesTheOthersSaved()
+    {
+        QFETCH(QString, failing);
+        QFETCH(int, step);
+        QFETCH(int, problem);
+        QTemporaryDir dir;
+        GameFolder::GameSpec game;
+        game.name = QStringLiteral("First");
+        game.drawings = 40;
+        game.plays = 300;
+        GameFolder::Write(dir.path(), {game});
+        AppState s;
+        s.DataDirectory = TestSupport::WithSeparator(dir.path());
+        FakeSession f{s};
+        f.session.LoadGameSequence();
+        QVERIFY(f.messages.entries.isEmpty());
+        const QStringList names{"GAME01.CDB", "PLAYS01.CDB", "SHUFFLE.CDB"};
+        QHash<QString, QByteArray> before;
+        for (const QString &name : names)
+            before.insert(name, TestSupport::ReadFile(s.DataDirectory + name));
+        const QStringList entries
+                = QDir(dir.path())
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        s.DrawHistory(0, 1) = s.DrawHistory(0, 1) == 33 ? 34 : 33;
+        s.HistoryDirty = 1;
+        s.PlayStore[0][1][1] = s.PlayStore[0][1][1] == 5 ? 6 : 5;
+        s.PlaysDirty = 1;
+        s.WheelSelection[0][1] = s.WheelSelection[0][1] == 9 ? 10 : 9;
+        s.WheelSelectionDirty = 1;
+
+        SaveResult result;
+        {
+            FailingDisk disk(SaveFaults::Step(step), SaveProblem(problem), failing);
+            ScopedSaveFaults faults(disk);
+            result = f.session.SaveWhatChanged();
+            QCOMPARE(disk.failures, 1);
+        }
+        const QString path = s.DataDirectory + failing;
+        QCOMPARE(result.failedFiles, QStringList{path});
+        const QString folder = QDir::toNativeSeparators(QDir(dir.path()).absolutePath());
+        QCOMPARE(f.messages.Shown(),
+                 QStringList{
+                         SaveFailedMessage(path, SaveProblemText(SaveProblem(problem), folder))});
+        QCOMPARE(f.messages.entries.first().icon, MessageIcon::Stop);
+        // Only the file that failed is still waiting to be saved; the others are on the disk.
+        QCOMPARE(s.HistoryDirty, qint16(failing == names[0] ? 1 : 0));
+        QCOMPARE(s.PlaysDirty, qint16(failing == names[1] ? 1 : 0));
+        QCOMPARE(s.WheelSelectionDirty, qint16(failing == names[2] ? 1 : 0));
+        for (const QString &name : names)
+            QVERIFY2((TestSupport::ReadFile(s.DataDirectory + name) == before[name])
+                             == (name == failing),
+                     qPrintable(name));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 entries);
+
+        // The fault gone, the next save writes the file that failed, and what reached the disk
+        // reads back as it was typed.
+        f.messages.Clear();
+        QVERIFY(f.session.SaveWhatChanged().Saved());
+        QVERIFY(f.messages.entries.isEmpty());
+        QVERIFY(TestSupport::ReadFile(path) != before[failing]);
+        AppState fresh;
+        fresh.DataDirectory = s.DataDirectory;
+        FakeSession again{fresh};
+        again.session.LoadGameSequence();
+        QCOMPARE(fresh.DrawHistory(0, 1), s.DrawHistory(0, 1));
+        QCOMPARE(fresh.PlayStore[0][1][1], s.PlayStore[0][1][1]);
+        QCOMPARE(fresh.WheelSelection[0][1], s.WheelSelection[0][1]);
+    }
+
+    void theFailuresOfWhatChangedAreToldInTheOrderOfTheFiles_data()
+    {
+        QTest::addColumn<bool>("selectionUnreadable");
+        QTest::newRow("every file fails") << false;
+        QTest::newRow("the selection cannot even be read") << true;
+    }
+    void theFailuresOfWhatChangedAreToldInTheOrderOfTheFiles()
+    {
+        QFETCH(bool, selectionUnreadable);
+        QTemporaryDir dir;
+        GameFolder::GameSpec game;
+        game.name = QStringLiteral("First");
+        game.drawings = 40;
+        game.plays = 5000; // the largest file, listed second, finishes last
+        GameFolder::Write(dir.path(), {game});
+        AppState s;
+        s.DataDirectory = TestSupport::WithSeparator(dir.path());
+        FakeSession f{s};
+        f.session.LoadGameSequence();
+        QVERIFY(f.messages.entries.isEmpty());
+        const QString selection = s.DataDirectory + QStringLiteral("SHUFFLE.CDB");
+        if (selectionUnreadable) {
+            QVERIFY(QFile::remove(selection));
+            QVERIFY(QDir().mkpath(selection));
+        }
+        s.HistoryDirty = 1;
+        s.PlaysDirty = 1;
+        s.WheelSelectionDirty = 1;
+
+        SaveResult result;
+        {
+            FailingDisk disk(SaveFaults::Step::Commit, SaveProblem::DiskFull);
+            ScopedSaveFaults faults(disk);
+            result = f.session.SaveWhatChanged();
+        }
+        const QStringList paths{s.DataDirectory + QStringLiteral("GAME01.CDB"),
+                                s.DataDirectory + QStringLiteral("PLAYS01.CDB"),
+                                selection};
+        QCOMPARE(result.failedFiles, paths);
+        QCOMPARE(f.messages.entries.size(), 3);
+        const QString full = SaveProblemText(SaveProblem::DiskFull, QString());
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(f.messages.entries.at(i).text, SaveFailedMessage(paths[i], full));
+        const QString last = f.messages.entries.at(2).text;
+        QVERIFY2(selectionUnreadable ? last.startsWith(
+                         QStringLiteral("Could not read the file %1\r").arg(selection))
+                                     : last == SaveFailedMessage(selection, full),
+                 qPrintable(last));
+        QCOMPARE(s.HistoryDirty, qint16(1));
+        QCOMPARE(s.PlaysDirty, qint16(1));
+        QCOMPARE(s.WheelSelectionDirty, qint16(1));
     }
 
     void theRealDiskSaysWhy()

@@ -258,6 +258,33 @@ private Q_SLOTS:
         QCOMPARE(t.f.messages.entries.size(), 2);
     }
 
+    void aFailedSelectionSaveOnTheTimerIsToldOnceToo()
+    {
+        // The wheel selection waiting beside a changed log is saved on the same tries, and told
+        // as the log is: once.
+        Loaded t;
+        t.s.DrawHistory(0, 1) = 33;
+        t.s.HistoryDirty = 1;
+        t.s.WheelSelection[0][1] = 9;
+        t.s.WheelSelectionDirty = 1;
+        FailingDisk disk(SaveFaults::Step::Open, SaveProblem::FolderReadOnly);
+        ScopedSaveFaults faults(disk);
+        for (qint64 now = 0; now <= GameSession::SettleMilliseconds; now += 400)
+            t.f.session.SaveChangesOnTimer(now, false);
+        QCOMPARE(disk.failures, 2);
+        const QStringList told = t.f.messages.Shown();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.last().contains(t.Path(QStringLiteral("SHUFFLE.CDB"))),
+                 qPrintable(told.last()));
+        for (qint64 now = GameSession::SettleMilliseconds + 400;
+             now <= GameSession::SettleMilliseconds + 3 * GameSession::RetryMilliseconds;
+             now += 400)
+            t.f.session.SaveChangesOnTimer(now, false);
+        QCOMPARE(disk.failures, 8); // tried again three times, silently
+        QCOMPARE(t.f.messages.Shown(), told);
+        QCOMPARE(t.s.WheelSelectionDirty, qint16(1));
+    }
+
     void aGameChangeAfterAFailedSaveAsksAndNoKeepsTheGame()
     {
         Loaded t;
