@@ -1,0 +1,99 @@
+// The game session's saves and game change over two of the largest games (1000 drawings, 5000
+// plays each), without a window: what a game change, the timer and the end of the program wait
+// for on the disk. The files are written for real (the temporary folder's own disk), each one
+// synced and renamed as every save does.
+#include "FakeSessionViews.h"
+#include "GameFolder.h"
+#include "TestSupport.h"
+#include "logic/core/SharedState.h"
+#include "logic/session/GameSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+GameFolder::GameSpec Largest(const QString &name, unsigned seed)
+{
+    GameFolder::GameSpec g;
+    g.name = name;
+    g.historySet = 1000;
+    g.drawings = 1000;
+    g.firstDay = 20000;
+    g.plays = 5000;
+    g.seed = seed;
+    return g;
+}
+
+/// Two of the largest games, the first loaded through the session.
+struct TwoLargestGames
+{
+    QTemporaryDir dir;
+    AppState s;
+    FakeSession f{s};
+
+    TwoLargestGames()
+    {
+        GameFolder::Write(
+                dir.path(),
+                {Largest(QStringLiteral("First"), 1), Largest(QStringLiteral("Second"), 2)});
+        s.DataDirectory = TestSupport::WithSeparator(dir.path());
+        f.session.LoadGameSequence();
+    }
+
+    void MarkEverythingChanged()
+    {
+        s.HistoryDirty = 1;
+        s.PlaysDirty = 1;
+        s.WheelSelectionDirty = 1;
+    }
+};
+
+void SessionSaveWhatChanged(benchmark::State &state)
+{
+    TwoLargestGames g;
+    for (auto _ : state) {
+        // The log, the plays and the wheel selection, as a game change or the end saves them.
+        g.MarkEverythingChanged();
+        if (!g.f.session.SaveWhatChanged().Saved()) {
+            state.SkipWithError("a save failed");
+            return;
+        }
+    }
+}
+BENCHMARK(SessionSaveWhatChanged)->Unit(benchmark::kMillisecond);
+
+void SessionGameChange(benchmark::State &state)
+{
+    TwoLargestGames g;
+    int next = 1;
+    for (auto _ : state) {
+        // Nothing changed: the catalogue header naming the other game, and its files read.
+        g.f.view.selectedPosition = next;
+        if (!g.f.session.ChangeGame(next)) {
+            state.SkipWithError("the game did not change");
+            return;
+        }
+        next = 1 - next;
+    }
+}
+BENCHMARK(SessionGameChange)->Unit(benchmark::kMillisecond);
+
+void SessionGameChangeSavingFirst(benchmark::State &state)
+{
+    TwoLargestGames g;
+    int next = 1;
+    for (auto _ : state) {
+        g.MarkEverythingChanged();
+        g.f.view.selectedPosition = next;
+        if (!g.f.session.ChangeGame(next)) {
+            state.SkipWithError("the game did not change");
+            return;
+        }
+        next = 1 - next;
+    }
+}
+BENCHMARK(SessionGameChangeSavingFirst)->Unit(benchmark::kMillisecond);
+
+} // namespace
