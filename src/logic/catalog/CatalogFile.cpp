@@ -61,10 +61,9 @@ bool ReadImage(const QString &path, QByteArray *image, bool *changed, QString *e
     return true;
 }
 
-// Replaces one record of the catalogue on disk, keeping every other record.
-bool SaveRecord(const AppState &s, int recordNumber, const QByteArray &record, Messages &m)
+// Replaces one record of the catalogue at path on disk, keeping every other record.
+bool SaveRecord(const QString &path, int recordNumber, const QByteArray &record, Messages &m)
 {
-    const QString path = CatalogPath(s);
     QByteArray image;
     QString error;
     if (!ReadImage(path, &image, nullptr, &error)) {
@@ -323,12 +322,17 @@ bool SaveGame(AppState &s, int slot, Messages &m)
                MessageIcon::Stop);
         return false;
     }
-    return SaveRecord(s, slot + 1, s.GameRecord, m);
+    return SaveRecord(CatalogPath(s), slot + 1, s.GameRecord, m);
 }
 
 bool SaveCatalogHeader(AppState &s, Messages &m)
 {
-    return SaveRecord(s, 1, s.CatalogHeader, m);
+    return SaveCatalogHeaderTo(CatalogPath(s), s.CatalogHeader, m);
+}
+
+bool SaveCatalogHeaderTo(const QString &catalogPath, const QByteArray &header, Messages &m)
+{
+    return SaveRecord(catalogPath, 1, header, m);
 }
 
 QStringList GameSelectorNames(const AppState &s, Messages &)

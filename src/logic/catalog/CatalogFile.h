@@ -91,6 +91,11 @@ bool SaveGame(AppState &s, int slot, Messages &m);
 /// Writes s.CatalogHeader into record 1 of the catalogue, as SaveGame does for a slot.
 bool SaveCatalogHeader(AppState &s, Messages &m);
 
+/// SaveCatalogHeader of the catalogue at catalogPath, with a header of the caller's own: it
+/// touches nothing but that file and `m` (which it only tells), so it may run on a thread of its
+/// own while nothing else reads or writes the catalogue.
+bool SaveCatalogHeaderTo(const QString &catalogPath, const QByteArray &header, Messages &m);
+
 /// The 20 slot names for the game selector, in slot order, each the 20-character name field as
 /// stored (an unconfigured slot gives "un-defined" and 10 blanks). An unreadable catalogue gives
 /// 20 unconfigured names (OpenCatalog has already told the user).

@@ -23,60 +23,14 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <future>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace {
 
 enum class LoadMode { Prepare, ReadOnly };
-
-/// The file steps of a game load, in the order the program takes them. Prepare creates, enlarges
-/// or converts what needs it, as the program does; ReadOnly reads every file as Prepare would
-/// leave it and writes nothing (it tells nobody: the reason goes into *error). The slot is
-/// s.CurrentGame.
-bool LoadGameFiles(AppState &s,
-                   Messages *m,
-                   LoadMode mode,
-                   QString *error,
-                   int files = GameSession::AllGameFiles)
-{
-    if (mode == LoadMode::Prepare && m) {
-        LoadGame(s, s.CurrentGame, *m);
-        s.CurrentPlay = 1;
-        LoadPlays(s, *m);
-        LoadDrawHistory(s, *m);
-        ExtractHistoryWindow(s);
-        LoadWheelSelection(s, *m);
-        return true;
-    }
-    QString reason;
-    const auto unreadable = [&](const QString &path) {
-        if (error)
-            *error = QStringLiteral("%1 could not be read: %2")
-                             .arg(QDir::toNativeSeparators(path), reason);
-        return false;
-    };
-    if (!ReadCatalogReadOnly(s, s.CurrentGame, &reason)) {
-        if (error)
-            *error = reason;
-        return false;
-    }
-    if (IsUndefinedGameRecord(s.GameRecord)) {
-        if (error)
-            *error = QStringLiteral("Game %1 is not configured.").arg(s.CurrentGame);
-        return false;
-    }
-    s.CurrentPlay = 1;
-    if (!(files & GameSession::PlaysFile))
-        ParsePlays(s, QByteArray());
-    else if (!ReadPlaysReadOnly(s, &reason))
-        return unreadable(PlayFilePath(s));
-    if (!(files & GameSession::DrawingsFile))
-        ParseDrawHistory(s, QByteArray());
-    else if (!ReadDrawHistoryReadOnly(s, &reason))
-        return unreadable(DrawHistoryPath(s));
-    ExtractHistoryWindow(s);
-    return true;
-}
 
 /// What one step tells while others that come before it are still to be told: kept until Release,
 /// which tells it in the order it came.
@@ -112,6 +66,108 @@ private:
     Messages &m_shown;
     QList<std::pair<QString, MessageIcon>> m_held;
 };
+
+/// The catalogue header of a game change, written on a thread of its own while the game's own
+/// files are read: most of a save is the wait for the disk. It writes the catalogue alone, from
+/// copies of its path and of the header, and nothing else may touch the catalogue until Finish.
+/// What it has to tell is held until Finish, which tells it on the calling thread (a save never
+/// asks anything).
+class CatalogHeaderSave
+{
+public:
+    CatalogHeaderSave(const AppState &s, Messages &shown)
+        : m_told(shown)
+    {
+        const auto save = [this, path = CatalogPath(s), header = s.CatalogHeader] {
+            SaveCatalogHeaderTo(path, header, m_told);
+        };
+        try {
+            m_done = std::async(std::launch::async, save);
+        } catch (const std::system_error &) {
+            save(); // no thread to be had: written here and now
+        }
+    }
+    ~CatalogHeaderSave()
+    {
+        if (m_done.valid())
+            m_done.wait();
+        m_told.Release();
+    }
+    CatalogHeaderSave(const CatalogHeaderSave &) = delete;
+    CatalogHeaderSave &operator=(const CatalogHeaderSave &) = delete;
+
+    /// Waits for the save and tells what it had to tell.
+    void Finish()
+    {
+        if (m_done.valid())
+            m_done.get();
+        m_told.Release();
+    }
+
+private:
+    HeldMessages m_told;
+    std::future<void> m_done;
+};
+
+/// The file steps of a game load, in the order the program takes them. Prepare creates, enlarges
+/// or converts what needs it, as the program does, and with saveHeader writes s.CatalogHeader
+/// into the catalogue; ReadOnly reads every file as Prepare would leave it and writes nothing (it
+/// tells nobody: the reason goes into *error). The slot is s.CurrentGame.
+bool LoadGameFiles(AppState &s,
+                   Messages *m,
+                   LoadMode mode,
+                   QString *error,
+                   int files = GameSession::AllGameFiles,
+                   bool saveHeader = false)
+{
+    if (mode == LoadMode::Prepare && m) {
+        // The header is written while the game's own files are read, once the game's record is
+        // read (and, in an older layout, converted and written back: that writes the catalogue
+        // too). What it tells comes first, as when it was written before everything else.
+        HeldMessages told(*m);
+        LoadGame(s, s.CurrentGame, told);
+        std::optional<CatalogHeaderSave> header;
+        if (saveHeader)
+            header.emplace(s, *m);
+        s.CurrentPlay = 1;
+        LoadPlays(s, told);
+        LoadDrawHistory(s, told);
+        ExtractHistoryWindow(s);
+        LoadWheelSelection(s, told);
+        if (header)
+            header->Finish();
+        told.Release();
+        return true;
+    }
+    QString reason;
+    const auto unreadable = [&](const QString &path) {
+        if (error)
+            *error = QStringLiteral("%1 could not be read: %2")
+                             .arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    if (!ReadCatalogReadOnly(s, s.CurrentGame, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    if (IsUndefinedGameRecord(s.GameRecord)) {
+        if (error)
+            *error = QStringLiteral("Game %1 is not configured.").arg(s.CurrentGame);
+        return false;
+    }
+    s.CurrentPlay = 1;
+    if (!(files & GameSession::PlaysFile))
+        ParsePlays(s, QByteArray());
+    else if (!ReadPlaysReadOnly(s, &reason))
+        return unreadable(PlayFilePath(s));
+    if (!(files & GameSession::DrawingsFile))
+        ParseDrawHistory(s, QByteArray());
+    else if (!ReadDrawHistoryReadOnly(s, &reason))
+        return unreadable(DrawHistoryPath(s));
+    ExtractHistoryWindow(s);
+    return true;
+}
 
 /// What a save on the timer tells nobody: a failure it has already told.
 class SilentMessages final : public Messages
@@ -152,6 +208,7 @@ void GameSession::LoadGameSequence()
     s.HiLiteMode = 0;
     OpenCatalog(s, messages);
 
+    bool saveHeader = false;
     if (s.CurrentGame == 0) {
         s.CurrentGame = qint16(CatalogHeaderGame(s.CatalogHeader));
     } else {
@@ -161,12 +218,12 @@ void GameSession::LoadGameSequence()
         // The header already naming this game (a reload of the same game) needs no writing.
         if (!CatalogHeaderFields::NamesGame(s.CatalogHeader, s.CurrentGame)) {
             CatalogHeaderFields::SetGame(s.CatalogHeader, s.CurrentGame);
-            SaveCatalogHeader(s, messages);
+            saveHeader = true;
         }
     }
 
     m_view.ClearHiLites();
-    LoadGameFiles(s, &messages, LoadMode::Prepare, nullptr);
+    LoadGameFiles(s, &messages, LoadMode::Prepare, nullptr, AllGameFiles, saveHeader);
 
     m_view.SizePlayGrid();
     m_view.ShowFirstPlay();

@@ -6,6 +6,9 @@
 #include "GameFolder.h"
 #include "TestSupport.h"
 #include "logic/catalog/CatalogFile.h"
+#include "logic/catalog/GameRecordLayout.h"
+#include "logic/core/FixedRecord.h"
+#include "logic/core/RecordFile.h"
 #include "logic/core/SaveFaults.h"
 #include "logic/core/SharedState.h"
 #include "logic/history/DrawHistoryFile.h"
@@ -168,6 +171,65 @@ private Q_SLOTS:
         f.session.LoadGameSequence();
         for (qsizetype i = 1; i < f.messages.entries.size(); ++i)
             QVERIFY(!f.messages.entries.at(i).text.contains(QLatin1String("lock could not")));
+    }
+
+    void aGameChangeWritesTheHeaderBesideARecordItConverts()
+    {
+        // The other game's record in the older layout is converted and written back at its load,
+        // which writes the catalogue just as the header naming the game does: both arrive.
+        Loaded t;
+        const QString catalogue = t.Path(QStringLiteral("LOTTOSYS"));
+        QByteArray file = TestSupport::ReadFile(catalogue);
+        QByteArray older = RecordAt(file, 3, Catalog::RecordLength);
+        FixedRecord::Put(older, GameRecordFields::Type, "N");
+        PutRecord(file, 3, Catalog::RecordLength, older);
+        QVERIFY(TestSupport::WriteFile(catalogue, file));
+        const QByteArray converted = ConvertGameRecord(older, nullptr);
+        QVERIFY(converted != older);
+
+        t.f.view.selectedPosition = 1;
+        QVERIFY(t.f.session.ChangeGame(1));
+        QCOMPARE(t.f.messages.Shown(), QStringList());
+        QCOMPARE(t.s.CurrentGame, qint16(2));
+        const QByteArray stored = TestSupport::ReadFile(catalogue);
+        QCOMPARE(CatalogHeaderFields::StoredGame(RecordAt(stored, 1, Catalog::RecordLength)), 2);
+        QCOMPARE(RecordAt(stored, 3, Catalog::RecordLength), converted);
+        QCOMPARE(RecordAt(stored, 2, Catalog::RecordLength),
+                 RecordAt(file, 2, Catalog::RecordLength));
+    }
+
+    void aHeaderThatCannotBeWrittenIsToldFirstInTheLoadsOneMessage()
+    {
+        QTemporaryDir dir;
+        GameFolder::Write(dir.path(),
+                          {Lotto(QStringLiteral("First"), 5), Lotto(QStringLiteral("Empty"), 0)});
+        AppState s;
+        s.DataDirectory = TestSupport::WithSeparator(dir.path());
+        FakeSession f{s};
+        f.session.LoadGameSequence();
+        QVERIFY(f.messages.entries.isEmpty());
+        const QByteArray catalogue = TestSupport::ReadFile(s.DataDirectory + "LOTTOSYS");
+
+        // The second game has no files yet: its load creates them, and the disk refuses those
+        // as it refuses the header.
+        FailingDisk disk(SaveFaults::Step::Open, SaveProblem::FolderReadOnly);
+        {
+            ScopedSaveFaults faults(disk);
+            f.view.selectedPosition = 1;
+            QVERIFY(f.session.ChangeGame(1));
+        }
+        QCOMPARE(s.CurrentGame, qint16(2));
+        QCOMPARE(f.messages.entries.size(), 1);
+        const QString text = f.messages.Last();
+        QVERIFY2(text.startsWith(QLatin1String("Kestrove met 3 problems with its data files:")),
+                 qPrintable(text));
+        qsizetype at = -1;
+        for (const char *file : {"LOTTOSYS", "PLAYS02.CDB", "GAME02.CDB"}) {
+            const qsizetype next = text.indexOf(s.DataDirectory + QLatin1String(file) + '\r');
+            QVERIFY2(next > at, file);
+            at = next;
+        }
+        QCOMPARE(TestSupport::ReadFile(s.DataDirectory + "LOTTOSYS"), catalogue);
     }
 
     void theTimerSavesWhatChangedOnceItSettles_data()
