@@ -6,6 +6,7 @@
 #include "logic/core/SharedState.h"
 #include "ui/core/GridModel.h"
 #include "ui/history/LogGridWidget.h"
+#include "ui/plays/PlaySlipGrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -265,5 +266,35 @@ void MainWindowRepaint(benchmark::State &state)
     }
 }
 BENCHMARK(MainWindowRepaint)->Unit(benchmark::kMillisecond);
+
+/// Paints one grid's visible cells again at once, as after every change: the cost of the grid's
+/// own painting (cells, grid lines) without the rest of the window.
+void RepaintOneGrid(benchmark::State &state, QAbstractItemView *(*grid)(MainWindow &))
+{
+    FullFolder &f = Folder();
+    f.ChooseGame(0);
+    QApplication::processEvents();
+    QWidget *viewport = grid(*f.window)->viewport();
+    for (auto _ : state)
+        viewport->repaint();
+}
+
+void MainWindowRepaintLogGrid(benchmark::State &state)
+{
+    RepaintOneGrid(state, [](MainWindow &w) -> QAbstractItemView * { return w.LogGrid(); });
+}
+BENCHMARK(MainWindowRepaintLogGrid)->Unit(benchmark::kMicrosecond);
+
+void MainWindowRepaintHotGrid(benchmark::State &state)
+{
+    RepaintOneGrid(state, [](MainWindow &w) -> QAbstractItemView * { return w.HotGrid(); });
+}
+BENCHMARK(MainWindowRepaintHotGrid)->Unit(benchmark::kMicrosecond);
+
+void MainWindowRepaintPlayGrid(benchmark::State &state)
+{
+    RepaintOneGrid(state, [](MainWindow &w) -> QAbstractItemView * { return w.PlayGrid(); });
+}
+BENCHMARK(MainWindowRepaintPlayGrid)->Unit(benchmark::kMicrosecond);
 
 } // namespace
