@@ -186,7 +186,7 @@ void PlainCellDelegate::paint(QPainter *painter,
 }
 
 LogGridWidget::LogGridWidget(QWidget *parent)
-    : QTableView(parent)
+    : GridView(parent)
 {
     setObjectName(QStringLiteral("grdHist"));
     setItemDelegate(new LogCellDelegate(this));

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/core/GridView.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QStaticText>
 #include <QStyledItemDelegate>
-#include <QTableView>
 
 class QToolButton;
 
@@ -33,7 +34,7 @@ private:
 /// row-selector strip at its left edge, the date cell's in-cell button that opens the calendar and
 /// the hi-lite button cmdColorHist that floats level with the current row. It holds no data: the
 /// main window gives it a GridModel that answers through the log's cell-value function.
-class LogGridWidget : public QTableView
+class LogGridWidget : public GridView
 {
     Q_OBJECT
 public:

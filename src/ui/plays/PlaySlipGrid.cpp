@@ -45,7 +45,7 @@ private:
 } // namespace
 
 PlaySlipGrid::PlaySlipGrid(AppState &state, int splits, bool keepBonusLetters, QWidget *parent)
-    : QTableView(parent)
+    : GridView(parent)
     , m_state(state)
     , m_splits(qMax(1, splits))
     , m_keepBonusLetters(keepBonusLetters)
@@ -169,7 +169,7 @@ QPoint PlaySlipGrid::CellCentre(int split, int cell) const
 
 void PlaySlipGrid::paintEvent(QPaintEvent *event)
 {
-    QTableView::paintEvent(event);
+    GridView::paintEvent(event);
     // The click is acted upon once this paint is over, when the clicked cell is the current one.
     if (m_click.Pending())
         QMetaObject::invokeMethod(this, &PlaySlipGrid::AfterPaint, Qt::QueuedConnection);

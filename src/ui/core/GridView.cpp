@@ -1,0 +1,102 @@
+#include "ui/core/GridView.h"
+
+#include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+GridView::GridView(QWidget *parent)
+    : QTableView(parent)
+{
+    setGridStyle(Qt::NoPen);
+}
+
+void GridView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!showGrid() || !model() || !itemDelegate())
+        return;
+    QPainter painter(viewport());
+    PaintGridLines(painter, event->region());
+}
+
+void GridView::PaintGridLines(QPainter &painter, const QRegion &region)
+{
+    // The same lines at the same places as QTableView::paintEvent draws for a solid grid: for each
+    // rectangle of the region, clipped to the last row and column, a line under every row and one
+    // right of every column (left of it from right to left) that is not hidden.
+    const QHeaderView *vertical = verticalHeader();
+    const QHeaderView *horizontal = horizontalHeader();
+    if (horizontal->count() == 0 || vertical->count() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour = QColor::fromRgba(
+            QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool topLeftWhenHidden
+            = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+    const bool rightToLeft = isRightToLeft();
+    const int lastX = horizontal->length() - horizontal->offset() - (rightToLeft ? 0 : 1);
+    const int lastY = vertical->length() - vertical->offset() - 1;
+
+    for (QRect dirty : region) {
+        dirty.setBottom(qMin(dirty.bottom(), lastY));
+        if (rightToLeft)
+            dirty.setLeft(qMax(dirty.left(), viewport()->width() - lastX));
+        else
+            dirty.setRight(qMin(dirty.right(), lastX));
+        if (!dirty.isValid())
+            continue;
+
+        int left = horizontal->visualIndexAt(dirty.left());
+        int right = horizontal->visualIndexAt(dirty.right());
+        if (rightToLeft)
+            std::swap(left, right);
+        if (left == -1)
+            left = 0;
+        if (right == -1)
+            right = horizontal->count() - 1;
+        int bottom = vertical->visualIndexAt(dirty.bottom());
+        if (bottom == -1)
+            bottom = vertical->count() - 1;
+        const int top = vertical->visualIndexAt(dirty.top());
+        if (top == -1 || top > bottom)
+            continue;
+        while (bottom >= 0 && vertical->isSectionHidden(vertical->logicalIndex(bottom)))
+            --bottom;
+
+        for (int visual = top; visual <= bottom; ++visual) {
+            const int row = vertical->logicalIndex(visual);
+            if (vertical->isSectionHidden(row))
+                continue;
+            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+            painter.fillRect(QRect(dirty.left(), y, dirty.width(), 1), colour);
+        }
+        for (int visual = left; visual <= right; ++visual) {
+            const int column = horizontal->logicalIndex(visual);
+            if (horizontal->isSectionHidden(column))
+                continue;
+            int x = columnViewportPosition(column);
+            if (!rightToLeft)
+                x += columnWidth(column) - 1;
+            painter.fillRect(QRect(x, dirty.top(), 1, dirty.height()), colour);
+        }
+
+        // Without headers some styles close the grid at its top and left too.
+        if (topLeftWhenHidden && horizontal->isHidden()) {
+            const int row = vertical->logicalIndex(top);
+            if (!vertical->isSectionHidden(row) && rowViewportPosition(row) == dirty.top())
+                painter.fillRect(QRect(dirty.left(), dirty.top(), dirty.width(), 1), colour);
+        }
+        if (topLeftWhenHidden && vertical->isHidden()) {
+            const int column = horizontal->logicalIndex(left);
+            if (!horizontal->isSectionHidden(column)) {
+                int x = columnViewportPosition(column);
+                if (rightToLeft)
+                    x += columnWidth(left) - 1; // as QTableView does: by visual index
+                if (x == (rightToLeft ? dirty.right() : dirty.left()))
+                    painter.fillRect(QRect(x, dirty.top(), 1, dirty.height()), colour);
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTableView>
+
+class QPainter;
+class QRegion;
+
+/// The table view under every grid of the program. It looks exactly like a QTableView with its
+/// solid grid, but paints faster, which matters because every grid is repainted after every change:
+/// the grid lines are filled as one-pixel rectangles (QTableView strokes them with drawLine, which
+/// the raster engine draws pixel by pixel), at the same places and in the same colour.
+///
+/// The view keeps showGrid() and the cells their one-pixel gap; its gridStyle() is Qt::NoPen
+/// because it draws the lines itself (a grid of another pen style is not supported). The lines
+/// come after everything QTableView paints, a drag's drop indicator too: no grid here drags.
+class GridView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit GridView(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void PaintGridLines(QPainter &painter, const QRegion &region);
+};
