@@ -1,14 +1,85 @@
 #include "ui/core/GridView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionViewItem>
+
+namespace {
+
+/// The desktop's style with a light row panel. A table view asks for PE_PanelItemViewRow before
+/// every cell, and a style such as Fusion works out its frame and outline colours on every
+/// primitive it is asked for, whatever the primitive; the row panel needs none of them. It is
+/// drawn here the way the common style draws it: the selection colour under a selected cell when
+/// the style shows the decoration selected, the alternate base under an alternate row.
+class GridStyle final : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element,
+                       const QStyleOption *option,
+                       QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *item = element == PE_PanelItemViewRow
+                                   ? qstyleoption_cast<const QStyleOptionViewItem *>(option)
+                                   : nullptr;
+        if (!item) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const bool selected = item->state & State_Selected;
+        const bool alternate = item->features & QStyleOptionViewItem::Alternate;
+        if (!selected && !alternate)
+            return; // the common case: nothing to draw
+        QPalette::ColorGroup group
+                = (widget ? widget->isEnabled() : bool(item->state & State_Enabled))
+                          ? QPalette::Normal
+                          : QPalette::Disabled;
+        if (group == QPalette::Normal && !(item->state & State_Active))
+            group = QPalette::Inactive;
+        if (selected && styleHint(SH_ItemView_ShowDecorationSelected, option, widget))
+            painter->fillRect(item->rect, item->palette.brush(group, QPalette::Highlight));
+        else if (alternate)
+            painter->fillRect(item->rect, item->palette.brush(group, QPalette::AlternateBase));
+    }
+};
+
+/// One light style for every grid, or null where the desktop's style is not Fusion: only Fusion is
+/// known to leave the row panel to the common style (others draw hover or rounded panels of their
+/// own), and only Fusion pays for its colours on every primitive. The light style sits over a
+/// Fusion of its own: wrapping the application's style object would route every widget's drawing
+/// through it.
+QStyle *SharedGridStyle()
+{
+    static QPointer<QStyle> shared;
+    static bool tried = false;
+    if (!tried && qApp) {
+        tried = true;
+        const QString fusion = QStringLiteral("fusion");
+        if (QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) == 0) {
+            if (QStyle *base = QStyleFactory::create(fusion)) {
+                shared = new GridStyle(base);
+                shared->setParent(qApp);
+            }
+        }
+    }
+    return shared;
+}
+
+} // namespace
 
 GridView::GridView(QWidget *parent)
     : QTableView(parent)
 {
     setGridStyle(Qt::NoPen);
+    if (QStyle *style = SharedGridStyle())
+        setStyle(style);
 }
 
 void GridView::paintEvent(QPaintEvent *event)

@@ -295,6 +295,17 @@ private Q_SLOTS:
         const QImage ourPainted = PaintViewport(*ours, ourModel, layout, part);
         QVERIFY2(qtPainted == ourPainted, qPrintable(FirstDifference(qtPainted, ourPainted)));
     }
+
+    void keepsTheDesktopStyleForItsChildren()
+    {
+        // The light style is the grid's own: its headers, scroll bars and editors, and every other
+        // widget, keep the application's style.
+        GridView view;
+        QTableView other;
+        QCOMPARE(view.horizontalHeader()->style(), QApplication::style());
+        QCOMPARE(view.verticalScrollBar()->style(), QApplication::style());
+        QCOMPARE(other.style(), QApplication::style());
+    }
 };
 
 QTEST_MAIN(TestGridView)
