@@ -172,11 +172,23 @@ GridCellStyle GridModel::CellStyleOf(const QString &bookmark, int column) const
 const GridCellStyle &GridModel::StyleAt(int row, int column) const
 {
     if (row != m_styleRow || column != m_styleColumn) {
-        m_style = CellStyleOf(MakeBookmark(row), column);
+        m_style = CellStyleOf(BookmarkOf(row), column);
         m_styleRow = row;
         m_styleColumn = column;
     }
     return m_style;
+}
+
+QString GridModel::BookmarkOf(int row) const
+{
+    // A view asks for the cells of a row one after the other, several roles each: the row's
+    // bookmark is made once. The copy handed out shares the text, so a cell function that asks
+    // the model for another row meanwhile keeps its own bookmark.
+    if (row != m_bookmarkRow) {
+        m_bookmark = MakeBookmark(row);
+        m_bookmarkRow = row;
+    }
+    return m_bookmark;
 }
 
 void GridModel::FetchRows(GridRowBuffer &buffer,
@@ -242,7 +254,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         // The data may have shrunk since the view last re-read its rows: such a row shows empty.
         if (row >= m_rowCount || !m_cellValue)
             return {};
-        const QString text = m_cellValue(MakeBookmark(row), column);
+        const QString text = m_cellValue(BookmarkOf(row), column);
         return text.isNull() ? QVariant() : QVariant(text);
     }
     case Qt::ForegroundRole:

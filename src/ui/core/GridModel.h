@@ -108,6 +108,7 @@ private:
     };
 
     void ShowRows(int rows);
+    QString BookmarkOf(int row) const;
     const GridCellStyle &StyleAt(int row, int column) const;
 
     CellValueFunction m_cellValue;
@@ -123,4 +124,7 @@ private:
     mutable int m_styleRow = -1;
     mutable int m_styleColumn = -1;
     mutable GridCellStyle m_style;
+    // The bookmark of the row last asked for (a bookmark only ever depends on its row).
+    mutable int m_bookmarkRow = -1;
+    mutable QString m_bookmark;
 };

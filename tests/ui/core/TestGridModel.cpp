@@ -179,6 +179,30 @@ private Q_SLOTS:
         QVERIFY(!seenColumns.contains(2));
     }
 
+    void eachCellFunctionKeepsItsOwnBookmark()
+    {
+        // A row's bookmark is made once for all its cells; a cell function that asks the model for
+        // another row meanwhile must still hold its own.
+        GridModel model(2);
+        model.SetRowCount(5);
+        QStringList seen;
+        model.SetCellValue([&](const QString &bookmark, int column) -> QString {
+            if (column == 0) {
+                const int row = bookmark.trimmed().toInt();
+                const QString below = model.index((row + 1) % 5, 1).data().toString();
+                seen.append(bookmark);
+                return bookmark + QLatin1Char('/') + below;
+            }
+            return bookmark;
+        });
+        QCOMPARE(model.index(3, 0).data().toString(), QStringLiteral(" 3/ 4"));
+        QCOMPARE(model.index(4, 0).data().toString(), QStringLiteral(" 4/ 0"));
+        QCOMPARE(model.index(4, 1).data().toString(), QStringLiteral(" 4"));
+        QCOMPARE(model.index(2, 1).data().toString(), QStringLiteral(" 2"));
+        QCOMPARE(seen, (QStringList{" 3", " 4"}));
+        QCOMPARE(model.CellText(QStringLiteral(" 12"), 1), QStringLiteral(" 12"));
+    }
+
     void typingGoesThroughTheWindowsUpdateRules()
     {
         FakeTable table;
