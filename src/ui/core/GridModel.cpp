@@ -242,6 +242,29 @@ int GridModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
+QString GridModel::TextAt(int row, int column) const
+{
+    // The data may have shrunk since the view last re-read its rows: such a row shows empty.
+    if (row >= m_rowCount || !m_cellValue)
+        return {};
+    return m_cellValue(BookmarkOf(row), column);
+}
+
+bool GridModel::CellLookAt(const QModelIndex &index, CellLook &look) const
+{
+    const int row = index.row();
+    const int column = index.column();
+    if (!index.isValid() || index.model() != this || row >= m_shownRows
+        || column >= m_columns.size())
+        return false;
+    look.text = TextAt(row, column);
+    const GridCellStyle &style = StyleAt(row, column);
+    look.foreground = ToColor(style.foreground);
+    look.background = ToColor(style.background);
+    look.alignment = m_columns[column].alignment;
+    return true;
+}
+
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     const int row = index.row();
@@ -251,10 +274,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-        // The data may have shrunk since the view last re-read its rows: such a row shows empty.
-        if (row >= m_rowCount || !m_cellValue)
-            return {};
-        const QString text = m_cellValue(BookmarkOf(row), column);
+        const QString text = TextAt(row, column);
         return text.isNull() ? QVariant() : QVariant(text);
     }
     case Qt::ForegroundRole:

@@ -72,6 +72,18 @@ public:
     /// The colours of a cell, as the grid shows them.
     GridCellStyle CellStyleOf(const QString &bookmark, int column) const;
 
+    /// What a cell shows, all in one: the same text, colours and alignment as data() gives role by
+    /// role, for the program's cell painter (every grid is repainted after every change).
+    struct CellLook
+    {
+        QString text;
+        QColor foreground;
+        QColor background;
+        Qt::Alignment alignment;
+    };
+    /// False, leaving `look` as it was, for an index of no cell the view was told about.
+    bool CellLookAt(const QModelIndex &index, CellLook &look) const;
+
     /// The fetch-rows answer for a block of rows, by the same rules the view uses.
     void FetchRows(GridRowBuffer &buffer,
                    const QString &start,
@@ -109,6 +121,7 @@ private:
 
     void ShowRows(int rows);
     QString BookmarkOf(int row) const;
+    QString TextAt(int row, int column) const;
     const GridCellStyle &StyleAt(int row, int column) const;
 
     CellValueFunction m_cellValue;

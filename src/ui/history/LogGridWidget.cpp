@@ -1,5 +1,7 @@
 #include "ui/history/LogGridWidget.h"
 
+#include "ui/core/GridModel.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -116,10 +118,27 @@ void PlainCellDelegate::paint(QPainter *painter,
     const QColor highlight = option.palette.color(group, QPalette::Highlight);
     QColor background = base;
     QColor text = option.palette.color(group, QPalette::Text);
-    if (const QVariant v = index.data(Qt::BackgroundRole); v.canConvert<QColor>())
-        background = v.value<QColor>();
-    if (const QVariant v = index.data(Qt::ForegroundRole); v.canConvert<QColor>() && enabled)
-        text = v.value<QColor>();
+    QString shown;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (const auto *grid = qobject_cast<const GridModel *>(index.model())) {
+        // The program's grids answer everything a cell shows in one call.
+        GridModel::CellLook look;
+        if (grid->CellLookAt(index, look)) {
+            background = look.background;
+            if (enabled)
+                text = look.foreground;
+            shown = look.text;
+            alignment = look.alignment;
+        }
+    } else {
+        if (const QVariant v = index.data(Qt::BackgroundRole); v.canConvert<QColor>())
+            background = v.value<QColor>();
+        if (const QVariant v = index.data(Qt::ForegroundRole); v.canConvert<QColor>() && enabled)
+            text = v.value<QColor>();
+        shown = index.data(Qt::DisplayRole).toString();
+        if (const QVariant v = index.data(Qt::TextAlignmentRole); v.isValid() && !shown.isEmpty())
+            alignment = Qt::Alignment(v.toInt());
+    }
     // The selection never covers a cell's own colours (a hi-lited number, a red suit): a plain cell
     // takes a light tint of the selection colour, and the selected cells are framed in it below.
     if (selected && background == base)
@@ -130,11 +149,7 @@ void PlainCellDelegate::paint(QPainter *painter,
     // selection colour under a selected cell.
     if (background != base || selected)
         painter->fillRect(option.rect, background);
-    const QString shown = index.data(Qt::DisplayRole).toString();
     if (!shown.isEmpty()) {
-        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        if (const QVariant v = index.data(Qt::TextAlignmentRole); v.isValid())
-            alignment = Qt::Alignment(v.toInt());
         if (m_font != option.font) {
             m_font = option.font;
             m_texts.clear();

@@ -179,6 +179,49 @@ private Q_SLOTS:
         QVERIFY(!seenColumns.contains(2));
     }
 
+    void oneCallLookIsWhatTheRolesGive()
+    {
+        // The cell painter's one call must show exactly what the roles show, cell by cell: styled
+        // and coloured columns, rows the data no longer has, and indexes of no cell.
+        GridModel model(4);
+        int rows = 6;
+        model.SetCellValue([&](const QString &bookmark, int column) -> QString {
+            const int row = BookmarkRow(bookmark, rows);
+            if (row == OutsideRows || column == 3)
+                return {};
+            return row == 2 ? QStringLiteral("") : QStringLiteral("%1:%2").arg(row).arg(column);
+        });
+        model.SetStyledColumns({0, 2});
+        model.SetCellStyle([](const QString &bookmark, int column, GridCellStyle &style) {
+            const int row = bookmark.trimmed().toInt();
+            style.background = {row * 40, column * 60, 7};
+            style.foreground = {255 - row, 0, column};
+        });
+        model.SetColumnColours(1, QColor(212, 208, 200), QColor(128, 128, 128));
+        model.SetColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        model.SetColumnAlignment(2, Qt::AlignCenter);
+        model.SetRowCount(rows);
+        rows = 4; // the data shrank; the view has not re-read yet
+
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const QModelIndex index = model.index(row, column);
+                GridModel::CellLook look;
+                QVERIFY(model.CellLookAt(index, look));
+                QCOMPARE(look.text, index.data().toString());
+                QCOMPARE(look.text.isNull(), !index.data().isValid());
+                QCOMPARE(look.background, index.data(Qt::BackgroundRole).value<QColor>());
+                QCOMPARE(look.foreground, index.data(Qt::ForegroundRole).value<QColor>());
+                QCOMPARE(int(look.alignment), index.data(Qt::TextAlignmentRole).toInt());
+            }
+        }
+        GridModel other(4);
+        other.SetRowCount(6);
+        GridModel::CellLook look;
+        QVERIFY(!model.CellLookAt(QModelIndex(), look));
+        QVERIFY(!model.CellLookAt(other.index(1, 1), look));
+    }
+
     void eachCellFunctionKeepsItsOwnBookmark()
     {
         // A row's bookmark is made once for all its cells; a cell function that asks the model for
