@@ -48,16 +48,16 @@ void MainWindow::LayoutForGame()
         box->setMaxLength(cards ? 3 : 2);
     }
 
-    for (int c = 1; c <= 10; ++c)
-        m_logModel->SetColumnCaption(c, QString());
+    // Each caption is set once, to what it shows: an unchanged one costs the grid no new layout.
     const bool bonus = s.HasBonus();
+    for (int c = 1; c <= 10; ++c) {
+        const bool bonusColumn = bonus && c > s.MainPicks && c <= s.PickCount;
+        m_logModel->SetColumnCaption(c, bonusColumn ? QStringLiteral("+") : QString());
+    }
     for (QRadioButton *option : m_optHot)
         option->setVisible(bonus);
-    if (bonus) {
-        for (int c = s.MainPicks + 1; c <= s.PickCount; ++c)
-            m_logModel->SetColumnCaption(c, QStringLiteral("+"));
+    if (bonus)
         m_optHot[2]->setChecked(true);
-    }
 }
 
 void MainWindow::LoadComboHot()

@@ -65,7 +65,9 @@ void GridModel::ReRead()
     ShowRows(m_rowCount);
     if (m_shownRows > 0 && !m_columns.isEmpty())
         Q_EMIT dataChanged(index(0, 0), index(m_shownRows - 1, int(m_columns.size()) - 1));
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, qMax(0, int(m_columns.size()) - 1));
+    // The captions are not re-read: they change only through SetColumnCaption, which tells the
+    // header itself. A header change makes every view lay out all its rows and columns again,
+    // header sizes measured from their texts, which a re-read after every change cannot afford.
 }
 
 void GridModel::ReReadRow(int row)
@@ -106,7 +108,7 @@ void GridModel::SetColumnCount(int columns)
 
 void GridModel::SetColumnCaption(int column, const QString &caption)
 {
-    if (column < 0 || column >= m_columns.size())
+    if (column < 0 || column >= m_columns.size() || m_columns[column].caption == caption)
         return;
     m_columns[column].caption = caption;
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);

@@ -246,6 +246,23 @@ private Q_SLOTS:
         QCOMPARE(model.CellText(QStringLiteral(" 12"), 1), QStringLiteral(" 12"));
     }
 
+    void onlyANewCaptionTellsTheHeader()
+    {
+        // A header change lays every view of the model out again; a re-read after every change,
+        // or a caption set to what it already shows, must not cost that.
+        GridModel model(3);
+        model.SetRowCount(4);
+        QSignalSpy header(&model, &QAbstractItemModel::headerDataChanged);
+        model.ReRead();
+        model.SetColumnCaption(1, QString());
+        QCOMPARE(header.count(), 0);
+        model.SetColumnCaption(1, QStringLiteral("+"));
+        model.SetColumnCaption(1, QStringLiteral("+"));
+        QCOMPARE(header.count(), 1);
+        QCOMPARE(header.first().at(1).toInt(), 1);
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("+"));
+    }
+
     void typingGoesThroughTheWindowsUpdateRules()
     {
         FakeTable table;
