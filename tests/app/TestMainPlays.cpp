@@ -291,6 +291,36 @@ private Q_SLOTS:
         QCOMPARE(t.StyleOf(t.Panel(), 0, drawn - 1), Marked);
     }
 
+    void winnersArePaintedForTheLogsCurrentDrawing()
+    {
+        // The panel paints the winner hi-lites of the drawing the log stands on at that paint.
+        const GameFolder::GameSpec game = Lotto();
+        Plays t({game});
+        const QList<QList<int>> drawings = GameFolder::Drawings(game);
+        const QList<int> latest = drawings.last().mid(1);
+        const QList<int> before = drawings[drawings.size() - 2].mid(1);
+        int only = -1; // drawn in the latest drawing, not in the one before
+        for (int n : latest)
+            if (!before.contains(n))
+                only = n;
+        QVERIFY(only > 0);
+        t.Click(t.Panel(), 0, only - 1);
+        const auto painted = [&](int cell) {
+            const int columns = t.s.PlayGridColumns;
+            const QRect r = t.Panel()->visualRect(
+                    t.Panel()->Model()->index(cell / columns, cell % columns));
+            return t.Panel()->viewport()->grab().toImage().pixelColor(r.topLeft() + QPoint(2, 2));
+        };
+        t.TriggerAction(QStringLiteral("mnuHiLiteWinners"));
+        QCOMPARE(painted(only - 1), QColor(255, 0, 0));
+        const QModelIndex current = t.Log()->currentIndex();
+        t.Log()->setCurrentIndex(t.Log()->model()->index(current.row() - 1, current.column()));
+        t.TriggerAction(QStringLiteral("mnuHiLiteWinners"));
+        QCOMPARE(t.s.WinnerHiLite, qint16(1));
+        QCOMPARE(t.StyleOf(t.Panel(), 0, only - 1), Marked);
+        QCOMPARE(painted(only - 1), QColor(0, 0, 0));
+    }
+
     void screenshotScene()
     {
         // Not a test: sets a scene up for the README's pictures and holds it on screen while the

@@ -92,8 +92,7 @@ PlaySlipGrid::PlaySlipGrid(AppState &state, int splits, bool keepBonusLetters, Q
         }
         if (cell < 0 || !m_playOfSplit)
             return;
-        const LogCurrentDate logDate = m_logDate ? m_logDate() : LogCurrentDate();
-        style = PlayCellStyle(m_state, logDate, m_playOfSplit(column / SplitColumns), cell);
+        style = PlayCellStyle(m_state, LogDate(), m_playOfSplit(column / SplitColumns), cell);
     });
 
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &) {
@@ -167,9 +166,20 @@ QPoint PlaySlipGrid::CellCentre(int split, int cell) const
     return visualRect(index).center();
 }
 
+LogCurrentDate PlaySlipGrid::LogDate() const
+{
+    if (m_paintLogDate)
+        return *m_paintLogDate;
+    return m_logDate ? m_logDate() : LogCurrentDate();
+}
+
 void PlaySlipGrid::paintEvent(QPaintEvent *event)
 {
+    // Every cell's colours ask for the log's current date, which reads and formats it; nothing a
+    // paint does can change it, so it is read once per paint.
+    m_paintLogDate = m_logDate ? m_logDate() : LogCurrentDate();
     GridView::paintEvent(event);
+    m_paintLogDate.reset();
     // The click is acted upon once this paint is over, when the clicked cell is the current one.
     if (m_click.Pending())
         QMetaObject::invokeMethod(this, &PlaySlipGrid::AfterPaint, Qt::QueuedConnection);

@@ -5,6 +5,7 @@
 #include "ui/core/GridView.h"
 
 #include <functional>
+#include <optional>
 
 struct AppState;
 class GridModel;
@@ -73,6 +74,7 @@ private:
     };
 
     void AfterPaint();
+    LogCurrentDate LogDate() const;
 
     AppState &m_state;
     int m_splits;
@@ -80,6 +82,7 @@ private:
     GridModel *m_model = nullptr;
     std::function<int(int)> m_playOfSplit;
     std::function<LogCurrentDate()> m_logDate;
+    std::optional<LogCurrentDate> m_paintLogDate; // while a paint lasts
     std::function<void(int)> m_toggle;
     std::function<GridCellStyle(int, int)> m_styleRule;
     PendingPlayClick m_click;
