@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -296,5 +297,17 @@ void MainWindowRepaintPlayGrid(benchmark::State &state)
     RepaintOneGrid(state, [](MainWindow &w) -> QAbstractItemView * { return w.PlayGrid(); });
 }
 BENCHMARK(MainWindowRepaintPlayGrid)->Unit(benchmark::kMicrosecond);
+
+void MainWindowRepaintLogScrollBar(benchmark::State &state)
+{
+    // The log's scroll bar alone: it is painted again on every game change.
+    FullFolder &f = Folder();
+    f.ChooseGame(0);
+    QApplication::processEvents();
+    QWidget *bar = f.window->LogGrid()->verticalScrollBar();
+    for (auto _ : state)
+        bar->repaint();
+}
+BENCHMARK(MainWindowRepaintLogScrollBar)->Unit(benchmark::kMicrosecond);
 
 } // namespace
