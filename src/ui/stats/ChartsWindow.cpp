@@ -4,6 +4,7 @@
 #include "logic/core/Messages.h"
 #include "logic/core/SharedState.h"
 #include "ui/core/GridModel.h"
+#include "ui/core/GridView.h"
 #include "ui/core/ProgramIcon.h"
 #include "ui/print/PrintDestination.h"
 #include "ui/print/PrintJob.h"
@@ -142,7 +143,7 @@ ChartsWindow::ChartsWindow(AppState &state,
     m_skipsModel->SetCellStyle([this](const QString &bookmark, int column, GridCellStyle &style) {
         CellStyle(bookmark, column, style);
     });
-    m_grdSkips = new QTableView(splitter);
+    m_grdSkips = new GridView(splitter);
     m_grdSkips->setObjectName(QStringLiteral("grdSkips"));
     m_grdSkips->setModel(m_skipsModel);
     m_grdSkips->setEditTriggers(QAbstractItemView::NoEditTriggers);
