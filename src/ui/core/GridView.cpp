@@ -95,7 +95,8 @@ void GridView::PaintGridLines(QPainter &painter, const QRegion &region)
 {
     // The same lines at the same places as QTableView::paintEvent draws for a solid grid: for each
     // rectangle of the region, clipped to the last row and column, a line under every row and one
-    // right of every column (left of it from right to left) that is not hidden.
+    // right of every column (left of it from right to left) that is not hidden. A line is one
+    // widget pixel wide, as Qt's cosmetic grid pen is on a scaled screen too.
     const QHeaderView *vertical = verticalHeader();
     const QHeaderView *horizontal = horizontalHeader();
     if (horizontal->count() == 0 || vertical->count() == 0)

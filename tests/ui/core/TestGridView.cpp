@@ -31,6 +31,7 @@ struct Layout
     bool plainDelegate = false; // the program's cell painter instead of the style's
     bool closedStyle = false;   // a style that closes a grid without headers at its top and left
     bool perPixel = false;
+    qreal ratio = 1;    // device pixels per widget pixel of the painted viewport (a scaled screen)
     int scrollDown = 0; // scroll bar steps
     int scrollRight = 0;
     QList<QPoint> selected; // (column, row)
@@ -128,7 +129,8 @@ QImage PaintViewport(QTableView &view,
                      const Layout &layout,
                      const QRegion &part)
 {
-    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(view.viewport()->size() * layout.ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(layout.ratio);
     image.fill(Qt::magenta);
     view.viewport()->render(&image);
     if (!part.isEmpty()) {
@@ -252,6 +254,19 @@ private Q_SLOTS:
         programHidden.scrollDown = 2;
         QTest::newRow("the program's cell painter, hidden columns, partly updated")
                 << programHidden << QRegion(30, 0, 60, 200).united(QRegion(150, 60, 100, 18));
+        Layout twice = programHidden;
+        twice.ratio = 2;
+        QTest::newRow("scaled screen") << twice << QRegion(30, 0, 60, 200);
+        Layout half = scrolled;
+        half.ratio = 1.5;
+        half.hiddenColumns = {2, 5};
+        QTest::newRow("screen scaled by a half") << half << QRegion(13, 7, 101, 57);
+        Layout closedScaled = closed;
+        closedScaled.ratio = 1.25;
+        QTest::newRow("scaled, no headers, closed by the style") << closedScaled << none;
+        Layout rtlScaled = rtl;
+        rtlScaled.ratio = 2;
+        QTest::newRow("scaled, right to left") << rtlScaled << QRegion(50, 20, 90, 90);
     }
 
     void drawsExactlyWhatQtsTableViewDraws()
