@@ -7,10 +7,10 @@
 #include "logic/stats/HotNumbers.h"
 #include "ui/core/GridModel.h"
 #include "ui/core/GridView.h"
+#include "ui/core/ProgramIcon.h"
 #include "ui/history/LogGridWidget.h"
 
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QTableView>
 
@@ -36,7 +36,7 @@ MainTablesPanel::MainTablesPanel(AppState &state, QWidget *area)
     auto *logo = new QLabel(area);
     logo->setObjectName(QStringLiteral("picLogo"));
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(QIcon(QStringLiteral(":/icons/kestrove.svg")).pixmap(QSize(72, 72)));
+    logo->setPixmap(ProgramPicture(QStringLiteral("kestrove")).pixmap(QSize(72, 72)));
     logo->setGeometry(HotX, PanelTop, 90, 100);
     auto *title = new QLabel(QStringLiteral("Kestrove"), area);
     title->setObjectName(QStringLiteral("lblTitle"));

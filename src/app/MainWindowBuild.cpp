@@ -15,6 +15,7 @@
 #include "logic/core/StartUp.h"
 #include "logic/history/LogEditing.h"
 #include "ui/catalog/GameConfigDialog.h"
+#include "ui/core/ProgramIcon.h"
 #include "ui/core/QtMessages.h"
 #include "ui/plays/PlaySlipGrid.h"
 #include "ui/stats/HiLitePanel.h"
@@ -100,7 +101,7 @@ void MainWindow::Build()
     LoadProgramResources();
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Kestrove"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kestrove.svg")));
+    setWindowIcon(ProgramPicture(QStringLiteral("kestrove")));
     m_busy = std::make_unique<QtBusy>();
     m_logView = std::make_unique<LogView>(*this);
     m_hotView = std::make_unique<HotView>(*this);

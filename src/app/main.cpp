@@ -1,8 +1,8 @@
 #include "app/QtStartUp.h"
+#include "ui/core/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 
 #include <cstring>
 
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(KESTROVE_VERSION));
     // Every window and dialog carries the program icon; the desktop entry of that name lets a
     // Wayland compositor find the same icon and name for the window.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrove.svg")));
+    QApplication::setWindowIcon(ProgramPicture(QStringLiteral("kestrove")));
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTROVE_DESKTOP_ID));
     return StartUp(app);
 }

@@ -4,6 +4,7 @@
 #include "logic/core/SharedState.h"
 #include "logic/help/HelpPrintout.h"
 #include "logic/help/HelpText.h"
+#include "ui/core/ProgramIcon.h"
 #include "ui/print/PrintDestination.h"
 #include "ui/print/PrintJob.h"
 
@@ -62,7 +63,7 @@ HelpBox::HelpBox(AppState &state,
 
     m_cmdHelp = new QToolButton(this);
     m_cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    m_cmdHelp->setIcon(QIcon(QStringLiteral(":/icons/print.svg")));
+    m_cmdHelp->setIcon(ProgramPicture(QStringLiteral("print")));
     m_cmdHelp->setIconSize(QSize(22, 22));
     m_cmdHelp->setToolTip(QStringLiteral("Print"));
     m_cmdHelp->setAutoRaise(true);

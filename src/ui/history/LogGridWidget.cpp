@@ -1,6 +1,7 @@
 #include "ui/history/LogGridWidget.h"
 
 #include "ui/core/GridModel.h"
+#include "ui/core/ProgramIcon.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -233,7 +234,7 @@ LogGridWidget::LogGridWidget(QWidget *parent)
 
     m_hiLiteButton = new QToolButton(this);
     m_hiLiteButton->setObjectName(QStringLiteral("cmdColorHist"));
-    m_hiLiteButton->setIcon(QIcon(QStringLiteral(":/icons/hilitedrawing.svg")));
+    m_hiLiteButton->setIcon(ProgramPicture(QStringLiteral("hilitedrawing")));
     m_hiLiteButton->setIconSize(QSize(12, 12));
     m_hiLiteButton->setToolTip(QStringLiteral("Hi-lite this drawing"));
     m_hiLiteButton->setFocusPolicy(Qt::NoFocus);
