@@ -2,6 +2,7 @@
 
 #include "ui/core/ProgramIcon.h"
 
+#include "app/LabelLook.h"
 #include "app/MainToolbarStrip.h"
 #include "app/MainWindowLayout.h"
 #include "logic/catalog/CatalogFile.h"
@@ -28,7 +29,8 @@ QLabel *PanelLabel(const QString &text, QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    SetTextColour(*label, Qt::white);
+    MakeBold(*label);
     return label;
 }
 
@@ -78,7 +80,7 @@ MainSelectorPanel::MainSelectorPanel(AppState &state, QWidget *parent)
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("linPanel"));
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: white;"));
+    SetTextColour(*line, Qt::white);
     line->setGeometry(0, y, LeftWidth, 3);
     y += 8;
 
@@ -92,7 +94,8 @@ MainSelectorPanel::MainSelectorPanel(AppState &state, QWidget *parent)
     m_lblPlay = new QLabel(QStringLiteral("1.A"), this);
     m_lblPlay->setObjectName(QStringLiteral("lblPlay"));
     m_lblPlay->setAlignment(Qt::AlignCenter);
-    m_lblPlay->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
+    SetGround(*m_lblPlay, Qt::white);
+    SetTextColour(*m_lblPlay, Qt::black);
     m_lblPlay->setGeometry(60, y + 3, 62, 20);
     m_cmdPlayBttn[0] = new QToolButton(this);
     m_cmdPlayBttn[0]->setObjectName(QStringLiteral("cmdPlayBttn0"));

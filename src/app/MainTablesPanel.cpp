@@ -1,5 +1,6 @@
 #include "app/MainTablesPanel.h"
 
+#include "app/LabelLook.h"
 #include "app/MainWindowLayout.h"
 #include "logic/core/GridRows.h"
 #include "logic/core/SharedState.h"
@@ -16,16 +17,6 @@
 
 using namespace MainLayout;
 
-namespace {
-
-QString CaptionStyle()
-{
-    return QStringLiteral("QLabel { background: #000080; color: white; font-weight: bold; "
-                          "padding-left: 4px; }");
-}
-
-} // namespace
-
 MainTablesPanel::MainTablesPanel(AppState &state, QWidget *area)
     : QObject(area)
     , m_state(state)
@@ -40,17 +31,21 @@ MainTablesPanel::MainTablesPanel(AppState &state, QWidget *area)
     logo->setGeometry(HotX, PanelTop, 90, 100);
     auto *title = new QLabel(QStringLiteral("Kestrove"), area);
     title->setObjectName(QStringLiteral("lblTitle"));
-    title->setStyleSheet(QStringLiteral("color: #ffff80; font-size: 22pt; font-weight: bold; "
-                                        "font-style: italic;"));
+    SetTextColour(*title, QColor(0xff, 0xff, 0x80));
+    QFont titleFont = title->font();
+    titleFont.setPointSize(22);
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    title->setFont(titleFont);
     title->setGeometry(HotX + 92, PanelTop + 20, HotWidth - 92, 40);
     auto *subtitle = new QLabel(QStringLiteral("lottery results and statistics"), area);
     subtitle->setObjectName(QStringLiteral("lblSubtitle"));
-    subtitle->setStyleSheet(QStringLiteral("color: white;"));
+    SetTextColour(*subtitle, Qt::white);
     subtitle->setGeometry(HotX + 94, PanelTop + 60, HotWidth - 94, 18);
 
     m_hotCaption = new QLabel(area);
     m_hotCaption->setObjectName(QStringLiteral("lblHotCaption"));
-    m_hotCaption->setStyleSheet(CaptionStyle());
+    MakeTableCaption(*m_hotCaption);
     m_hotCaption->setGeometry(HotX, HotGridTop - CaptionHeight, HotWidth, CaptionHeight);
 
     m_hotModel = new GridModel(4, this);
@@ -90,7 +85,7 @@ MainTablesPanel::MainTablesPanel(AppState &state, QWidget *area)
     // Right: the historical log.
     m_histCaption = new QLabel(QStringLiteral("Historical Log"), area);
     m_histCaption->setObjectName(QStringLiteral("lblHistCaption"));
-    m_histCaption->setStyleSheet(CaptionStyle());
+    MakeTableCaption(*m_histCaption);
     m_histCaption->setGeometry(HistX, PanelTop, HistWidth, CaptionHeight);
 
     m_logModel = new GridModel(11, this);

@@ -1,5 +1,6 @@
 #include "app/MainToolbarStrip.h"
 
+#include "app/LabelLook.h"
 #include "ui/core/ProgramIcon.h"
 
 #include <QIcon>
@@ -99,7 +100,8 @@ MainToolbarStrip::MainToolbarStrip(QWidget *parent)
 
     auto *enter = new QLabel(QStringLiteral("Enter --> Numbers"), this);
     enter->setObjectName(QStringLiteral("lblEnter"));
-    enter->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    SetTextColour(*enter, Qt::white);
+    MakeBold(*enter);
     enter->setGeometry(StripLeft + ButtonSize + 4, ButtonTop + 12, EnterWidth, 20);
 
     for (int k = 0; k < 10; ++k) {
