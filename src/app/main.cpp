@@ -1,4 +1,5 @@
 #include "app/QtStartUp.h"
+#include "app/StartUpWarmUp.h"
 #include "ui/core/ProgramIcon.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
 {
     AnswerInformationOptions(argc, argv);
     QApplication app(argc, argv);
+    const StartUpWarmUp warmUp;
     QApplication::setApplicationName(QStringLiteral("Kestrove"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVE_VERSION));
     // Every window and dialog carries the program icon; the desktop entry of that name lets a
