@@ -27,7 +27,7 @@ MainTablesPanel::MainTablesPanel(AppState &state, QWidget *area)
     auto *logo = new QLabel(area);
     logo->setObjectName(QStringLiteral("picLogo"));
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(ProgramPicture(QStringLiteral("kestrove")).pixmap(QSize(LogoSize, LogoSize)));
+    logo->setPixmap(ProgramPicture(QStringLiteral("kestrove")).pixmap(QSize(72, 72)));
     logo->setGeometry(HotX, PanelTop, 90, 100);
     auto *title = new QLabel(QStringLiteral("Kestrove"), area);
     title->setObjectName(QStringLiteral("lblTitle"));

@@ -49,14 +49,6 @@ constexpr int FirstBoxLeft = StripLeft + ButtonSize + 4 + EnterWidth;
 
 } // namespace
 
-QStringList MainToolbarStrip::PictureNames()
-{
-    QStringList names;
-    for (const ButtonInfo &info : Buttons)
-        names << QLatin1String(info.icon);
-    return names << QStringLiteral("hilite") << QStringLiteral("clearhilite");
-}
-
 QColor MainToolbarStrip::SwatchColor(int index)
 {
     static const QColor colors[10] = {QColor(255, 0, 255),
@@ -88,7 +80,7 @@ MainToolbarStrip::MainToolbarStrip(QWidget *parent)
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("cmdButton%1").arg(info.index));
         b->setIcon(ProgramIcon(QLatin1String(info.icon)));
-        b->setIconSize(PictureSize());
+        b->setIconSize(QSize(22, 22));
         b->setToolTip(QLatin1String(info.toolTip));
         b->setAutoRaise(false);
         b->setGeometry(x, ButtonTop, ButtonSize, ButtonSize);
@@ -102,7 +94,7 @@ MainToolbarStrip::MainToolbarStrip(QWidget *parent)
     m_color[0] = new QToolButton(this);
     m_color[0]->setObjectName(QStringLiteral("cmdColor0"));
     m_color[0]->setIcon(ProgramIcon(QStringLiteral("hilite")));
-    m_color[0]->setIconSize(PictureSize());
+    m_color[0]->setIconSize(QSize(22, 22));
     m_color[0]->setToolTip(QStringLiteral("Hi-Lite Numbers"));
     m_color[0]->setGeometry(StripLeft, ButtonTop, ButtonSize, ButtonSize);
 
@@ -135,7 +127,7 @@ MainToolbarStrip::MainToolbarStrip(QWidget *parent)
     m_color[1] = new QToolButton(this);
     m_color[1]->setObjectName(QStringLiteral("cmdColor1"));
     m_color[1]->setIcon(ProgramIcon(QStringLiteral("clearhilite")));
-    m_color[1]->setIconSize(PictureSize());
+    m_color[1]->setIconSize(QSize(22, 22));
     m_color[1]->setToolTip(QStringLiteral("Clear Hi-Lites"));
     ShowHiLiteBoxes(10);
 

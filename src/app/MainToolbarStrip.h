@@ -2,8 +2,6 @@
 
 #include <QColor>
 #include <QIcon>
-#include <QSize>
-#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -35,10 +33,6 @@ public:
     /// The swatch colours of boxes 0..9 and the text colour that reads on each.
     static QColor SwatchColor(int index);
     static QColor SwatchTextColor(int index);
-
-    /// The pictures of the strip's buttons and the size they are drawn in.
-    static QStringList PictureNames();
-    static QSize PictureSize() { return QSize(22, 22); }
 
     /// The fourteen buttons from left to right, by index.
     static constexpr std::array<int, 14> ButtonOrder

@@ -16,5 +16,4 @@ constexpr int HistWidth = 434;
 constexpr int CaptionHeight = 20;
 constexpr int HotGridTop = 178;
 constexpr int HistGridTop = PanelTop + CaptionHeight;
-constexpr int LogoSize = 72;
 } // namespace MainLayout

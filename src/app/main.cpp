@@ -1,5 +1,4 @@
 #include "app/QtStartUp.h"
-#include "app/StartUpWarmUp.h"
 #include "ui/core/ProgramIcon.h"
 
 #include <QApplication>
@@ -49,7 +48,6 @@ int main(int argc, char *argv[])
 {
     AnswerInformationOptions(argc, argv);
     QApplication app(argc, argv);
-    const StartUpWarmUp warmUp;
     QApplication::setApplicationName(QStringLiteral("Kestrove"));
     QApplication::setApplicationVersion(QStringLiteral(KESTROVE_VERSION));
     // Every window and dialog carries the program icon; the desktop entry of that name lets a

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
-#include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -12,6 +11,7 @@
 #include <QSvgRenderer>
 
 #include <memory>
+#include <optional>
 
 // The pictures are compiled into the window library, which a linker may leave out of a program
 // unless something asks for them.
@@ -25,7 +25,6 @@ namespace {
 /// One picture file, parsed the first time it is drawn or measured and kept for the rest of the
 /// run: the pictures never change, and Qt's own engine reads and parses the file again for every
 /// size and mode it draws (and once more when the icon is made, only to see that it is valid).
-/// A start may draw some pictures ahead on a helper thread, so every use takes the lock.
 class ParsedPicture
 {
 public:
@@ -33,87 +32,34 @@ public:
         : m_path(std::move(path))
     {}
 
-    /// The picture's own size scaled into `size`, keeping its shape; invalid when the file is
-    /// missing or not a picture.
-    QSize DrawnSize(const QSize &size)
+    /// Null when the file is missing or not a picture.
+    QSvgRenderer *Renderer()
     {
-        const QMutexLocker lock(&m_mutex);
-        QSvgRenderer *renderer = Renderer();
-        if (!renderer)
-            return QSize();
-        QSize drawn = renderer->defaultSize();
-        if (!drawn.isNull())
-            drawn.scale(size, Qt::KeepAspectRatio);
-        return drawn.isEmpty() ? QSize() : drawn;
-    }
-
-    /// The picture drawn in `drawn` pixels on a transparent ground, as the SVG engine draws it.
-    QImage Drawn(const QSize &drawn)
-    {
-        const QMutexLocker lock(&m_mutex);
-        const auto prepared = m_prepared.constFind(drawn);
-        if (prepared != m_prepared.constEnd())
-            return *prepared;
-        QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
-        image.fill(0);
-        if (QSvgRenderer *renderer = Renderer()) {
-            QPainter painter(&image);
-            renderer->render(&painter);
+        if (!m_renderer) {
+            m_renderer.emplace(m_path);
+            m_valid = m_renderer->isValid();
         }
-        return image;
-    }
-
-    /// Draws the picture in the drawn size for `size` and keeps it for the drawings asked later.
-    void Prepare(const QSize &size)
-    {
-        const QSize drawn = DrawnSize(size);
-        if (!drawn.isValid())
-            return;
-        const QImage image = Drawn(drawn);
-        const QMutexLocker lock(&m_mutex);
-        m_prepared.insert(drawn, image);
+        return m_valid ? &*m_renderer : nullptr;
     }
 
     const QString &Path() const { return m_path; }
 
 private:
-    QSvgRenderer *Renderer()
-    {
-        if (!m_renderer) {
-            m_renderer = std::make_unique<QSvgRenderer>(m_path);
-            m_valid = m_renderer->isValid();
-            // Parsed on a helper thread, it still belongs to the window thread that draws it.
-            if (QCoreApplication *app = QCoreApplication::instance())
-                m_renderer->moveToThread(app->thread());
-        }
-        return m_valid ? m_renderer.get() : nullptr;
-    }
-
-    QMutex m_mutex;
     QString m_path;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    std::optional<QSvgRenderer> m_renderer;
     bool m_valid = false;
-    QHash<QSize, QImage> m_prepared;
 };
 
 std::shared_ptr<ParsedPicture> PictureFile(const QString &path)
 {
-    static QMutex mutex;
-    // Kept to the very end of the process, so that a picture drawn ahead is still there when the
-    // window first asks for it, and nothing of Qt's is touched after the application has gone.
-    static auto *known = new QHash<QString, std::shared_ptr<ParsedPicture>>;
-    const QMutexLocker lock(&mutex);
-    std::shared_ptr<ParsedPicture> &picture = (*known)[path];
-    if (!picture)
+    // Pixmaps (and so every icon) live on the window thread only.
+    static QHash<QString, std::weak_ptr<ParsedPicture>> known;
+    std::shared_ptr<ParsedPicture> picture = known.value(path).lock();
+    if (!picture) {
         picture = std::make_shared<ParsedPicture>(path);
+        known.insert(path, picture);
+    }
     return picture;
-}
-
-QString PicturePath(const QString &name)
-{
-    static const bool loaded = (LoadProgramPictures(), true);
-    Q_UNUSED(loaded);
-    return QStringLiteral(":/icons/%1.svg").arg(name);
 }
 
 /// Draws a picture the way the SVG icon engine does: the picture's own size scaled into the size
@@ -128,7 +74,13 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return m_picture->DrawnSize(size);
+        QSvgRenderer *renderer = m_picture->Renderer();
+        if (!renderer)
+            return QSize();
+        QSize drawn = renderer->defaultSize();
+        if (!drawn.isNull())
+            drawn.scale(size, Qt::KeepAspectRatio);
+        return drawn.isEmpty() ? QSize() : drawn;
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -144,7 +96,12 @@ public:
         QPixmap pm;
         if (QPixmapCache::find(key, &pm))
             return pm;
-        pm = QPixmap::fromImage(m_picture->Drawn(drawn));
+        QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        QPainter painter(&image);
+        m_picture->Renderer()->render(&painter);
+        painter.end();
+        pm = QPixmap::fromImage(image);
         if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
             QStyleOption option(0);
             option.palette = QGuiApplication::palette();
@@ -164,7 +121,7 @@ public:
         painter->drawPixmap(rect, pixmap(size, mode, state));
     }
 
-    bool isNull() override { return !m_picture->DrawnSize(QSize(1, 1)).isValid(); }
+    bool isNull() override { return m_picture->Renderer() == nullptr; }
 
     QIconEngine *clone() const override { return new ParsedPictureEngine(*this); }
 
@@ -225,13 +182,9 @@ private:
 
 QIcon ProgramPicture(const QString &name)
 {
-    return QIcon(new ParsedPictureEngine(PictureFile(PicturePath(name))));
-}
-
-void PrepareProgramPictures(const QStringList &names, const QSize &size)
-{
-    for (const QString &name : names)
-        PictureFile(PicturePath(name))->Prepare(size);
+    static const bool loaded = (LoadProgramPictures(), true);
+    Q_UNUSED(loaded);
+    return QIcon(new ParsedPictureEngine(PictureFile(QStringLiteral(":/icons/%1.svg").arg(name))));
 }
 
 QIcon ProgramIcon(const QString &name)

@@ -9,8 +9,6 @@
 #include <QPixmapCache>
 #include <QTest>
 
-#include <thread>
-
 namespace {
 
 QString PicturePath(const QString &name)
@@ -111,27 +109,6 @@ private Q_SLOTS:
         QCOMPARE(Pixels(first.pixmap(QSize(22, 22), QIcon::Disabled)),
                  Pixels(QIcon(PicturePath(QStringLiteral("ascending")))
                                 .pixmap(QSize(22, 22), QIcon::Disabled)));
-    }
-
-    void aPictureDrawnAheadOnAnotherThreadIsTheSame()
-    {
-        // As a start does it: drawn on a helper thread while the window is built, then asked for.
-        QPixmapCache::clear();
-        const QStringList names = {QStringLiteral("ascending"),
-                                   QStringLiteral("hilite"),
-                                   QStringLiteral("kestrove"),
-                                   QStringLiteral("wheel")};
-        const QSize size(30, 30);
-        std::thread helper([&] { PrepareProgramPictures(names, size); });
-        helper.join();
-        for (const QString &name : names) {
-            const QIcon qts(PicturePath(name));
-            QVERIFY2(Pixels(ProgramPicture(name).pixmap(size)) == Pixels(qts.pixmap(size)),
-                     qPrintable(name));
-            QVERIFY2(Pixels(ProgramPicture(name).pixmap(size, QIcon::Disabled))
-                             == Pixels(qts.pixmap(size, QIcon::Disabled)),
-                     qPrintable(name));
-        }
     }
 
     void aMissingPictureIsNullAsTheSvgEngineMakesIt()
