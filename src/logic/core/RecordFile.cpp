@@ -323,11 +323,7 @@ SaveOutcome SaveOneOfSeveral(const FileSave &file)
 
 bool SaveRecordFile(const QString &path, const QByteArray &bytes, Messages &messages)
 {
-    QString error;
-    if (SaveFileAtomically(path, bytes, &error))
-        return true;
-    messages.Tell(SaveFailedMessage(path, error), MessageIcon::Stop);
-    return false;
+    return SaveRecordFilesTogether({FileSave{path, bytes, false}}, messages).first();
 }
 
 bool SavePreparedFile(const QString &path,
@@ -347,13 +343,7 @@ bool SavePreparedFile(const QString &path,
 
 bool SaveOverReadableFile(const QString &path, const QByteArray &bytes, Messages &messages)
 {
-    QByteArray existing;
-    QString reason;
-    if (!ReadWholeFile(path, &existing, nullptr, &reason)) {
-        messages.Tell(UnreadableFileMessage(path, reason), MessageIcon::Stop);
-        return false;
-    }
-    return SaveRecordFile(path, bytes, messages);
+    return SaveRecordFilesTogether({FileSave{path, bytes, true}}, messages).first();
 }
 
 QList<bool> SaveRecordFilesTogether(const QList<FileSave> &files, Messages &messages)
