@@ -27,6 +27,33 @@
 
 namespace {
 
+/// A disk fault a save meets, named for the rows of a data table.
+struct DiskFault
+{
+    const char *name;
+    SaveFaults::Step step;
+    SaveProblem problem;
+};
+
+const DiskFault WriteMidway{"write fails midway", SaveFaults::Step::Write, SaveProblem::DiskFull};
+const DiskFault FullAtCommit{
+        "disk full at the commit", SaveFaults::Step::Commit, SaveProblem::DiskFull};
+const DiskFault FolderInPlace{
+        "folder in its place", SaveFaults::Step::Open, SaveProblem::TargetIsFolder};
+const DiskFault FolderGone{"folder gone", SaveFaults::Step::Open, SaveProblem::FolderGone};
+const DiskFault ReadOnlyAtCommit{
+        "disk read-only at the commit", SaveFaults::Step::Commit, SaveProblem::DiskReadOnly};
+
+/// One row "place, fault" for every place and fault, in the columns: place, step, problem.
+void AddFaultRows(std::initializer_list<const char *> places,
+                  std::initializer_list<DiskFault> faults)
+{
+    for (const char *place : places)
+        for (const DiskFault &f : faults)
+            QTest::addRow("%s, %s", place, f.name)
+                    << QString::fromLatin1(place) << int(f.step) << int(f.problem);
+}
+
 enum Target { History, Plays, Selection, GameSlot };
 
 QString FileOf(Target t)
@@ -226,21 +253,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("problem");
-        const struct
-        {
-            const char *name;
-            SaveFaults::Step step;
-            SaveProblem problem;
-        } faults[] = {
-                {"write fails midway", SaveFaults::Step::Write, SaveProblem::DiskFull},
-                {"disk full at the commit", SaveFaults::Step::Commit, SaveProblem::DiskFull},
-                {"folder in its place", SaveFaults::Step::Open, SaveProblem::TargetIsFolder},
-                {"folder gone", SaveFaults::Step::Open, SaveProblem::FolderGone},
-        };
-        for (const char *path : {"game change", "exit", "session end"})
-            for (const auto &f : faults)
-                QTest::addRow("%s, %s", path, f.name)
-                        << QString::fromLatin1(path) << int(f.step) << int(f.problem);
+        AddFaultRows({"game change", "exit", "session end"},
+                     {WriteMidway, FullAtCommit, FolderInPlace, FolderGone});
     }
     void theSessionsPathsSayWhyAndKeepTheChanges()
     {
@@ -310,23 +324,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failing");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("problem");
-        const struct
-        {
-            const char *name;
-            SaveFaults::Step step;
-            SaveProblem problem;
-        } faults[] = {
-                {"write fails midway", SaveFaults::Step::Write, SaveProblem::DiskFull},
-                {"disk full at the commit", SaveFaults::Step::Commit, SaveProblem::DiskFull},
-                {"folder in its place", SaveFaults::Step::Open, SaveProblem::TargetIsFolder},
-                {"disk read-only at the commit",
-                 SaveFaults::Step::Commit,
-                 SaveProblem::DiskReadOnly},
-        };
-        for (const char *file : {"GAME01.CDB", "PLAYS01.CDB", "SHUFFLE.CDB"})
-            for (const auto &f : faults)
-                QTest::addRow("%s, %s", file, f.name)
-                        << QString::fromLatin1(file) << int(f.step) << int(f.problem);
+        AddFaultRows({"GAME01.CDB", "PLAYS01.CDB", "SHUFFLE.CDB"},
+                     {WriteMidway, FullAtCommit, FolderInPlace, ReadOnlyAtCommit});
     }
     void aFailingFileAmongThoseSavedTogetherLeavesTheOthersSaved()
     {
