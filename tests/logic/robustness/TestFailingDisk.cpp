@@ -44,10 +44,14 @@ const DiskFault FolderGone{"folder gone", SaveFaults::Step::Open, SaveProblem::F
 const DiskFault ReadOnlyAtCommit{
         "disk read-only at the commit", SaveFaults::Step::Commit, SaveProblem::DiskReadOnly};
 
-/// One row "place, fault" for every place and fault, in the columns: place, step, problem.
-void AddFaultRows(std::initializer_list<const char *> places,
+/// The columns placeColumn, step and problem, and a row "place, fault" for every place and fault.
+void AddFaultRows(const char *placeColumn,
+                  std::initializer_list<const char *> places,
                   std::initializer_list<DiskFault> faults)
 {
+    QTest::addColumn<QString>(placeColumn);
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("problem");
     for (const char *place : places)
         for (const DiskFault &f : faults)
             QTest::addRow("%s, %s", place, f.name)
@@ -250,10 +254,8 @@ private Q_SLOTS:
 
     void theSessionsPathsSayWhyAndKeepTheChanges_data()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<int>("problem");
-        AddFaultRows({"game change", "exit", "session end"},
+        AddFaultRows("path",
+                     {"game change", "exit", "session end"},
                      {WriteMidway, FullAtCommit, FolderInPlace, FolderGone});
     }
     void theSessionsPathsSayWhyAndKeepTheChanges()
@@ -321,10 +323,8 @@ private Q_SLOTS:
 
     void aFailingFileAmongThoseSavedTogetherLeavesTheOthersSaved_data()
     {
-        QTest::addColumn<QString>("failing");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<int>("problem");
-        AddFaultRows({"GAME01.CDB", "PLAYS01.CDB", "SHUFFLE.CDB"},
+        AddFaultRows("failing",
+                     {"GAME01.CDB", "PLAYS01.CDB", "SHUFFLE.CDB"},
                      {WriteMidway, FullAtCommit, FolderInPlace, ReadOnlyAtCommit});
     }
     void aFailingFileAmongThoseSavedTogetherLeavesTheOthersSaved()
