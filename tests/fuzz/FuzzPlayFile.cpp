@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 FUZZ_CHECK(v == NoPick || (v >= 0 && v <= 359));
             }
     for (int play = 1; play <= Limits::MaxPlays; ++play)
-        FUZZ_CHECK(s->PlayStore[0][play][0] >= 0 && s->PlayStore[0][play][0] <= 3);
+        FUZZ_CHECK(s->PlayStore[0][play][0] >= OriginMark::Hand
+                   && s->PlayStore[0][play][0] <= OriginMark::GuaranteedWheel);
 
     const PlayStoreArray loaded = s->PlayStore;
     const QByteArray written = BuildPlayFile(*s);
