@@ -61,8 +61,13 @@ bool ReadImage(const QString &path, QByteArray *image, bool *changed, QString *e
     return true;
 }
 
-// Replaces one record of the catalogue at path on disk, keeping every other record.
-bool SaveRecord(const QString &path, int recordNumber, const QByteArray &record, Messages &m)
+// What replacing one record of the catalogue at path writes, keeping every other record; false
+// (told) when the catalogue cannot be read.
+bool PendingRecordSave(const QString &path,
+                       int recordNumber,
+                       const QByteArray &record,
+                       FileSave *save,
+                       Messages &m)
 {
     QByteArray image;
     QString error;
@@ -76,7 +81,16 @@ bool SaveRecord(const QString &path, int recordNumber, const QByteArray &record,
     // Bytes past the 21 records belong to no game; the load kept a damaged copy of a file that
     // had them, and the catalogue is written in the one length the program writes.
     image.truncate(qsizetype(Catalog::Records) * Len);
-    return SaveRecordFile(path, image, m);
+    *save = FileSave{path, image, false};
+    return true;
+}
+
+// Replaces one record of the catalogue at path on disk, keeping every other record.
+bool SaveRecord(const QString &path, int recordNumber, const QByteArray &record, Messages &m)
+{
+    FileSave save;
+    return PendingRecordSave(path, recordNumber, record, &save, m)
+           && SaveRecordFile(save.path, save.bytes, m);
 }
 
 // The history set size of a record as the program uses it: "000" means all 1000 drawings; other
@@ -327,12 +341,12 @@ bool SaveGame(AppState &s, int slot, Messages &m)
 
 bool SaveCatalogHeader(AppState &s, Messages &m)
 {
-    return SaveCatalogHeaderTo(CatalogPath(s), s.CatalogHeader, m);
+    return SaveRecord(CatalogPath(s), 1, s.CatalogHeader, m);
 }
 
-bool SaveCatalogHeaderTo(const QString &catalogPath, const QByteArray &header, Messages &m)
+bool PendingCatalogHeaderSave(const AppState &s, FileSave *save, Messages &m)
 {
-    return SaveRecord(catalogPath, 1, header, m);
+    return PendingRecordSave(CatalogPath(s), 1, s.CatalogHeader, save, m);
 }
 
 QStringList GameSelectorNames(const AppState &s, Messages &)

@@ -6,6 +6,7 @@
 
 struct AppState;
 class Messages;
+struct FileSave;
 
 // The game catalogue LOTTOSYS in the data directory: 64-character records, record 1 the header
 // (last selected game, view order, print options), records 2..21 the configuration records of
@@ -91,10 +92,9 @@ bool SaveGame(AppState &s, int slot, Messages &m);
 /// Writes s.CatalogHeader into record 1 of the catalogue, as SaveGame does for a slot.
 bool SaveCatalogHeader(AppState &s, Messages &m);
 
-/// SaveCatalogHeader of the catalogue at catalogPath, with a header of the caller's own: it
-/// touches nothing but that file and `m` (which it only tells), so it may run on a thread of its
-/// own while nothing else reads or writes the catalogue.
-bool SaveCatalogHeaderTo(const QString &catalogPath, const QByteArray &header, Messages &m);
+/// What SaveCatalogHeader writes, for a save under way while other files are read
+/// (SavesUnderWay); false, having told the user, when the catalogue cannot be read.
+bool PendingCatalogHeaderSave(const AppState &s, FileSave *save, Messages &m);
 
 /// The 20 slot names for the game selector, in slot order, each the 20-character name field as
 /// stored (an unconfigured slot gives "un-defined" and 10 blanks). An unreadable catalogue gives

@@ -44,7 +44,7 @@ bool IsDamagedCopyName(const QString &fileName)
 
 bool IsLeftoverSaveName(const QString &fileName)
 {
-    // Six letters: the temporary names of the atomic save (QSaveFile) carry nothing else.
+    // Six letters: the temporary names of the atomic save carry nothing else.
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
             DataFilePattern + QStringLiteral("(?:") + DamagedCopySuffix
             + QStringLiteral(")?\\.[A-Za-z]{6}")));

@@ -7,22 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStorageInfo>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <future>
 #include <initializer_list>
-#include <system_error>
-#include <vector>
+#include <memory>
+#include <utility>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 bool ReadWholeFile(const QString &path, QByteArray *bytes, bool *exists, QString *error)
 {
@@ -52,8 +50,7 @@ bool ReadWholeFile(const QString &path, QByteArray *bytes, bool *exists, QString
 
 namespace {
 
-// The faults a test puts in the way of the saves; the program never sets one. Saves read it from
-// their own threads when several files are saved at once.
+// The faults a test puts in the way of the saves; the program never sets one.
 std::atomic<SaveFaults *> g_saveFaults = nullptr;
 
 bool IsOneOf(int error, std::initializer_list<int> errors)
@@ -95,12 +92,11 @@ bool Fail(SaveProblem kind,
     return false;
 }
 
-// The new bytes must be on the disk before the rename makes them the file: QSaveFile's commit (Qt
-// 6.4) renames without syncing the file, and after a power cut the new name could stand for a file
-// whose bytes never arrived. A file that cannot be synced at all (EINVAL) is no fault of the disk.
+// The new bytes must be on the disk before the rename makes them the file: after a power cut the
+// new name could otherwise stand for a file whose bytes never arrived. A file that cannot be synced
+// at all (EINVAL) is no fault of the disk.
 bool SyncToDisk(int fd)
 {
-#ifdef Q_OS_UNIX
     if (fd < 0)
         return true;
     int rc;
@@ -108,10 +104,6 @@ bool SyncToDisk(int fd)
         rc = ::fsync(fd);
     } while (rc != 0 && errno == EINTR);
     return rc == 0 || errno == EINVAL || errno == EROFS;
-#else
-    Q_UNUSED(fd);
-    return true;
-#endif
 }
 
 // The rename is only lasting once the folder itself is on disk; a power cut could otherwise bring
@@ -119,16 +111,12 @@ bool SyncToDisk(int fd)
 // about the save that already happened, so that is not reported.
 void FlushFolder(const QString &folder)
 {
-#ifdef Q_OS_UNIX
     const int fd
             = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
-#else
-    Q_UNUSED(folder);
-#endif
 }
 
 class SaveMarker
@@ -212,70 +200,207 @@ ScopedSaveFaults::~ScopedSaveFaults()
     g_saveFaults.store(m_previous);
 }
 
-bool SaveFileAtomically(const QString &path,
-                        const QByteArray &bytes,
-                        QString *error,
-                        SaveProblem *problem,
-                        FolderFlush flush)
+namespace {
+
+// Asks the system to start writing the file's dirty pages now, without waiting for them. The
+// fsyncs that follow then wait for writes already under way, and on a journalling file system the
+// first file's journal commit carries the others, so theirs find little left to do.
+void StartWriteBack(int fd)
 {
-    SaveFaults *const faults = g_saveFaults.load();
-    const auto injected = [&path, faults](SaveFaults::Step step) {
-        return faults ? faults->FailAt(step, path) : SaveProblem::None;
-    };
-    // The reason is found from what is so after the failure: the error texts of QSaveFile are
-    // often empty (a full disk at the commit gave "Unknown error") or speak of a temporary file.
-    const auto failed = [&](QSaveFile *file, int systemError) {
-        const QString systemText = file->errorString();
-        file->cancelWriting();
-        return Fail(DiagnoseSaveFailure(FactsAfterFailure(path, bytes.size(), systemError)),
-                    path,
+#ifdef Q_OS_LINUX
+    if (fd >= 0)
+        (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd);
+#endif
+}
+
+/// One atomic save in two steps, so that several files can be under way at once on one thread:
+/// Begin writes the bytes into a temporary file beside the file and starts them towards the disk;
+/// Complete waits until they are there and renames the temporary file over the old one. Until
+/// Complete succeeds the old file stays as it was; destroying the save before then takes the
+/// temporary file back.
+///
+/// It does what QSaveFile does, the same way (a file named like the file with a full stop and six
+/// letters, the permissions of the file it replaces, a symbolic link followed to its file, a
+/// read-only file or a folder in its place refused), but syncs once: QSaveFile's commit syncs the
+/// file again without telling whether that worked, and on some disks each sync is a wait of its
+/// own, a few per save.
+class AtomicSave
+{
+public:
+    AtomicSave(const QString &path, const QByteArray &bytes)
+        : m_path(path)
+        , m_bytes(bytes)
+        , m_faults(g_saveFaults.load())
+    {}
+    ~AtomicSave() { End(); }
+    AtomicSave(const AtomicSave &) = delete;
+    AtomicSave &operator=(const AtomicSave &) = delete;
+
+    bool Begin(QString *error, SaveProblem *problem)
+    {
+        const bool begun = BeginSteps(error, problem);
+        if (!begun)
+            End();
+        return begun;
+    }
+
+    bool Complete(QString *error, SaveProblem *problem)
+    {
+        const bool saved = m_fd >= 0 && CompleteSteps(error, problem);
+        End();
+        return saved;
+    }
+
+private:
+    bool BeginSteps(QString *error, SaveProblem *problem)
+    {
+        if (const SaveProblem p = Injected(SaveFaults::Step::Open); p != SaveProblem::None)
+            return Fail(p, m_path, QString(), error, problem);
+        m_target = QFile::encodeName(FileBehindLinks(m_path));
+        struct stat old;
+        const bool exists = ::stat(m_target.constData(), &old) == 0;
+        if (exists && S_ISDIR(old.st_mode))
+            return Failed(EISDIR, error, problem);
+        if (exists && ::access(m_target.constData(), W_OK) != 0)
+            return Failed(errno, error, problem);
+        // The marker tells the next start that a temporary file of this name made since then is
+        // a save's leftover and no file of the user's; it goes again however the save ends.
+        m_marker = std::make_unique<SaveMarker>(m_path);
+        // Nobody else may read the new bytes before they have the old file's permissions.
+        if (!CreateTemporaryFile(exists ? 0600 : 0666))
+            return Failed(errno, error, problem);
+        if (exists)
+            (void)::fchmod(m_fd, old.st_mode & 07777);
+        // Written in two halves, so that a failing disk can be put between them.
+        const qsizetype half = m_bytes.size() / 2;
+        if (!WriteAll(m_bytes.constData(), half))
+            return Failed(errno, error, problem);
+        if (const SaveProblem p = Injected(SaveFaults::Step::Write); p != SaveProblem::None)
+            return Fail(p, m_path, QString(), error, problem);
+        if (!WriteAll(m_bytes.constData() + half, m_bytes.size() - half))
+            return Failed(errno, error, problem);
+        StartWriteBack(m_fd);
+        return true;
+    }
+
+    bool CompleteSteps(QString *error, SaveProblem *problem)
+    {
+        errno = 0;
+        if (!SyncToDisk(m_fd))
+            return Failed(errno, error, problem);
+        if (const SaveProblem p = Injected(SaveFaults::Step::Commit); p != SaveProblem::None)
+            return Fail(p, m_path, QString(), error, problem);
+        const int fd = std::exchange(m_fd, -1);
+        if (::close(fd) != 0 && errno != EINTR)
+            return Failed(errno, error, problem);
+        if (::rename(m_temporary.constData(), m_target.constData()) != 0)
+            return Failed(errno, error, problem);
+        m_temporary.clear();
+        if (problem)
+            *problem = SaveProblem::None;
+        return true;
+    }
+
+    // The file a symbolic link leads to, through as many links as lead on (a cycle stops it and
+    // the link itself is replaced), even when that file does not exist yet.
+    static QString FileBehindLinks(const QString &path)
+    {
+        QFileInfo file(path);
+        int links = 128;
+        while (--links > 0 && file.isSymLink())
+            file.setFile(file.symLinkTarget());
+        return links > 0 ? file.filePath() : path;
+    }
+
+    bool CreateTemporaryFile(mode_t mode)
+    {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QByteArray name = m_target + '.';
+            for (int i = 0; i < 6; ++i)
+                name += letters[QRandomGenerator::global()->bounded(52)];
+            int fd;
+            do {
+                fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            } while (fd < 0 && errno == EINTR);
+            if (fd >= 0) {
+                m_fd = fd;
+                m_temporary = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false; // errno is EEXIST
+    }
+
+    bool WriteAll(const char *data, qsizetype size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_fd, data, std::size_t(size));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                if (written == 0)
+                    errno = EIO;
+                return false;
+            }
+            data += written;
+            size -= written;
+        }
+        return true;
+    }
+
+    // The temporary file goes (unless renamed), then the marker that announced it.
+    void End()
+    {
+        if (m_fd >= 0)
+            ::close(std::exchange(m_fd, -1));
+        if (!m_temporary.isEmpty())
+            ::unlink(std::exchange(m_temporary, {}).constData());
+        m_marker.reset();
+    }
+
+    SaveProblem Injected(SaveFaults::Step step) const
+    {
+        return m_faults ? m_faults->FailAt(step, m_path) : SaveProblem::None;
+    }
+
+    // The reason is found from what is so after the failure: the system's own error often says
+    // too little (a full disk at the rename) or speaks of the temporary file.
+    bool Failed(int systemError, QString *error, SaveProblem *problem)
+    {
+        const QString systemText = systemError != 0 ? qt_error_string(systemError) : QString();
+        return Fail(DiagnoseSaveFailure(FactsAfterFailure(m_path, m_bytes.size(), systemError)),
+                    m_path,
                     systemText,
                     error,
                     problem);
-    };
-    if (const SaveProblem p = injected(SaveFaults::Step::Open); p != SaveProblem::None)
-        return Fail(p, path, QString(), error, problem);
-
-    // The marker tells the next start that a temporary file of this name made since then is a
-    // save's leftover and no file of the user's; it goes again however the save ends.
-    const SaveMarker marker(path);
-    QSaveFile file(path);
-    // Some file systems refuse the rename trick; writing in place would risk a half-written file,
-    // so a failure is reported rather than worked around.
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(&file, errno);
-    // Written in two halves, so that a failing disk can be put between them.
-    const qsizetype half = bytes.size() / 2;
-    errno = 0;
-    if (file.write(bytes.constData(), half) != half)
-        return failed(&file, errno);
-    if (const SaveProblem p = injected(SaveFaults::Step::Write); p != SaveProblem::None) {
-        file.cancelWriting();
-        return Fail(p, path, QString(), error, problem);
     }
-    errno = 0;
-    if (file.write(bytes.constData() + half, bytes.size() - half) != bytes.size() - half
-        || !file.flush() || !SyncToDisk(file.handle()))
-        return failed(&file, errno);
-    if (const SaveProblem p = injected(SaveFaults::Step::Commit); p != SaveProblem::None) {
-        file.cancelWriting();
-        return Fail(p, path, QString(), error, problem);
-    }
-    errno = 0;
-    if (!file.commit())
-        return failed(&file, errno);
-    if (flush == FolderFlush::Now)
-        FlushFolder(QFileInfo(path).absolutePath());
-    if (problem)
-        *problem = SaveProblem::None;
-    return true;
-}
 
-void FlushSavedFolder(const QString &folder)
+    QString m_path;
+    QByteArray m_bytes;
+    SaveFaults *m_faults;
+    QByteArray m_target;    // the file the bytes replace, encoded for the system
+    QByteArray m_temporary; // the temporary file while it is not renamed
+    int m_fd = -1;
+    std::unique_ptr<SaveMarker> m_marker;
+};
+
+} // namespace
+
+bool SaveFileAtomically(const QString &path,
+                        const QByteArray &bytes,
+                        QString *error,
+                        SaveProblem *problem)
 {
-    FlushFolder(folder);
+    AtomicSave save(path, bytes);
+    if (!save.Begin(error, problem) || !save.Complete(error, problem))
+        return false;
+    FlushFolder(QFileInfo(path).absolutePath());
+    return true;
 }
 
 QString SaveFailedMessage(const QString &path, const QString &reason)
@@ -301,23 +426,6 @@ struct SaveOutcome
     bool unreadable = false; // the old file could not be read, so it was left as it is
     QString reason;
 };
-
-// Runs on a thread of its own: it touches nothing but the file, its own outcome and what the save
-// helper shares (the faults a test put in the way).
-SaveOutcome SaveOneOfSeveral(const FileSave &file)
-{
-    SaveOutcome outcome;
-    if (file.keepUnreadable) {
-        QByteArray existing;
-        if (!ReadWholeFile(file.path, &existing, nullptr, &outcome.reason)) {
-            outcome.unreadable = true;
-            return outcome;
-        }
-    }
-    outcome.saved = SaveFileAtomically(
-            file.path, file.bytes, &outcome.reason, nullptr, FolderFlush::ByCaller);
-    return outcome;
-}
 
 } // namespace
 
@@ -346,59 +454,85 @@ bool SaveOverReadableFile(const QString &path, const QByteArray &bytes, Messages
     return SaveRecordFilesTogether({FileSave{path, bytes, true}}, messages).first();
 }
 
-QList<bool> SaveRecordFilesTogether(const QList<FileSave> &files, Messages &messages)
+struct SavesUnderWay::File
 {
-    const qsizetype count = files.size();
-    std::vector<SaveOutcome> outcomes(static_cast<std::size_t>(count));
-    const auto saveAt = [&files, &outcomes](qsizetype i) {
-        outcomes[std::size_t(i)] = SaveOneOfSeveral(files.at(i));
-    };
-    QStringList absolutePaths;
-    for (const FileSave &file : files)
-        absolutePaths.append(QFileInfo(file.path).absoluteFilePath());
-    // Two saves of one file at once would race for its name and its save marker.
-    const bool distinct
-            = QSet<QString>(absolutePaths.cbegin(), absolutePaths.cend()).size() == count;
-    if (count < 2 || !distinct) {
-        for (qsizetype i = 0; i < count; ++i)
-            saveAt(i);
-    } else {
-        // Most of a save's time is spent waiting on the disk (the fsync, the rename), and the
-        // waits of different files overlap. The first file is saved on this thread.
-        std::vector<std::future<void>> others;
-        for (qsizetype i = 1; i < count; ++i) {
-            try {
-                others.push_back(std::async(std::launch::async, saveAt, i));
-            } catch (const std::system_error &) {
-                saveAt(i); // no thread to be had: this one saves it
+    File(const FileSave &file)
+        : path(QFileInfo(file.path).absoluteFilePath())
+        , told(file.path)
+        , save(file.path, file.bytes)
+    {}
+    QString path;
+    QString told; // the path as the caller gave it, for the messages
+    AtomicSave save;
+    SaveOutcome outcome;
+    bool begun = false;
+};
+
+SavesUnderWay::SavesUnderWay(const QList<FileSave> &files)
+{
+    const auto begin = [](File &f, bool keepUnreadable) {
+        if (keepUnreadable) {
+            QByteArray existing;
+            if (!ReadWholeFile(f.told, &existing, nullptr, &f.outcome.reason)) {
+                f.outcome.unreadable = true;
+                return;
             }
         }
-        saveAt(0);
-        for (std::future<void> &other : others)
-            other.get();
+        f.begun = f.save.Begin(&f.outcome.reason, nullptr);
+    };
+    QSet<QString> paths;
+    for (const FileSave &file : files) {
+        m_files.push_back(std::make_unique<File>(file));
+        File &f = *m_files.back();
+        // Two saves of one file under way at once would share its save marker: the earlier one
+        // is done first.
+        if (paths.contains(f.path))
+            for (const auto &earlier : m_files)
+                if (earlier->path == f.path && earlier->begun)
+                    Complete(*earlier);
+        paths.insert(f.path);
+        begin(f, file.keepUnreadable);
     }
+}
+
+SavesUnderWay::~SavesUnderWay() = default;
+
+void SavesUnderWay::Complete(File &f)
+{
+    f.begun = false;
+    f.outcome.saved = f.save.Complete(&f.outcome.reason, nullptr);
+}
+
+QList<bool> SavesUnderWay::Finish(Messages &messages)
+{
+    for (const auto &f : m_files)
+        if (f->begun)
+            Complete(*f);
 
     // Each rename is lasting once its folder is on disk; one flush covers every rename in it.
     QStringList flushed;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString folder = QFileInfo(absolutePaths.at(i)).absolutePath();
-        if (outcomes[std::size_t(i)].saved && !flushed.contains(folder)) {
+    for (const auto &f : m_files) {
+        const QString folder = QFileInfo(f->path).absolutePath();
+        if (f->outcome.saved && !flushed.contains(folder)) {
             FlushFolder(folder);
             flushed.append(folder);
         }
     }
 
     QList<bool> saved;
-    for (qsizetype i = 0; i < count; ++i) {
-        const SaveOutcome &outcome = outcomes[std::size_t(i)];
-        const QString &path = files.at(i).path;
-        if (outcome.unreadable)
-            messages.Tell(UnreadableFileMessage(path, outcome.reason), MessageIcon::Stop);
-        else if (!outcome.saved)
-            messages.Tell(SaveFailedMessage(path, outcome.reason), MessageIcon::Stop);
-        saved.append(outcome.saved);
+    for (const auto &f : std::exchange(m_files, {})) {
+        if (f->outcome.unreadable)
+            messages.Tell(UnreadableFileMessage(f->told, f->outcome.reason), MessageIcon::Stop);
+        else if (!f->outcome.saved)
+            messages.Tell(SaveFailedMessage(f->told, f->outcome.reason), MessageIcon::Stop);
+        saved.append(f->outcome.saved);
     }
     return saved;
+}
+
+QList<bool> SaveRecordFilesTogether(const QList<FileSave> &files, Messages &messages)
+{
+    return SavesUnderWay(files).Finish(messages);
 }
 
 QByteArray RecordAt(const QByteArray &file, int recordNumber, int recordLength)

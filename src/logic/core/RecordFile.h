@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class Messages;
 
 /// Reads a whole file into memory. Returns false (and says why in *error) when the file exists but
@@ -47,28 +50,15 @@ SaveProblem DiagnoseSaveFailure(const SaveFailureFacts &facts);
 /// for Other the system's own text, when it gave one.
 QString SaveProblemText(SaveProblem problem, const QString &folder, const QString &systemText = {});
 
-/// Who flushes the folder after the rename of an atomic save.
-enum class FolderFlush {
-    Now,      // the save itself, before it returns
-    ByCaller, // the caller, with FlushSavedFolder, once for several saves into one folder
-};
-
 /// Writes a whole file atomically: the bytes go to a temporary file in the same directory, which
 /// replaces the old file only once everything is on disk, and the folder is flushed after the
 /// rename so that a power cut cannot take the new name back. When anything fails the old file is
 /// left exactly as it was, no temporary file stays behind, and *error says why in plain words
-/// (*problem, when given, which kind of failure it was). With FolderFlush::ByCaller the save is
-/// not lasting until the caller has flushed the folder of a save that succeeded. Safe to call from
-/// several threads at once for different paths.
+/// (*problem, when given, which kind of failure it was).
 bool SaveFileAtomically(const QString &path,
                         const QByteArray &bytes,
                         QString *error = nullptr,
-                        SaveProblem *problem = nullptr,
-                        FolderFlush flush = FolderFlush::Now);
-
-/// Makes the renames of saves into folder lasting (what SaveFileAtomically does after its rename
-/// unless told FolderFlush::ByCaller).
-void FlushSavedFolder(const QString &folder);
+                        SaveProblem *problem = nullptr);
 
 /// SaveFileAtomically, telling the user which file could not be written and why when it fails.
 /// Callers keep their data marked as changed on failure, so a later save tries again.
@@ -101,11 +91,31 @@ struct FileSave
     bool keepUnreadable = false;
 };
 
-/// Saves each file as SaveOverReadableFile or SaveRecordFile would, with the same guarantees and
-/// the same messages, but the files at the same time: each one's reading, writing, syncing and
-/// rename on a thread of its own, then each folder flushed once. The failures are told on the
-/// calling thread, in the order of `files`. Returns whether each file was saved, in that order.
-/// Two entries for one path are saved one after the other, in their order.
+/// Several files saved as SaveOverReadableFile or SaveRecordFile would save each, with the same
+/// guarantees and the same messages, but waiting on the disk once for all of them, on the calling
+/// thread: the constructor writes every file's bytes and starts them towards the disk; Finish
+/// waits until they are there, renames each file, flushes each folder once and tells the failures
+/// in the order of the files. Other work may run between the two, as long as it leaves these
+/// files alone. Two entries for one path are saved one after the other, in their order. A save
+/// destroyed before Finish is taken back: every file stays as it was.
+class SavesUnderWay
+{
+public:
+    explicit SavesUnderWay(const QList<FileSave> &files);
+    ~SavesUnderWay();
+    SavesUnderWay(const SavesUnderWay &) = delete;
+    SavesUnderWay &operator=(const SavesUnderWay &) = delete;
+
+    /// Returns whether each file was saved, in the order given; once only.
+    QList<bool> Finish(Messages &messages);
+
+private:
+    struct File;
+    void Complete(File &file);
+    std::vector<std::unique_ptr<File>> m_files;
+};
+
+/// SavesUnderWay(files).Finish(messages).
 QList<bool> SaveRecordFilesTogether(const QList<FileSave> &files, Messages &messages);
 
 /// Record n (1-based) of a fixed-length record file, padded with blanks when the file is short.

@@ -23,9 +23,7 @@
 #include <QFileInfo>
 #include <QList>
 
-#include <future>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -67,48 +65,6 @@ private:
     QList<std::pair<QString, MessageIcon>> m_held;
 };
 
-/// The catalogue header of a game change, written on a thread of its own while the game's own
-/// files are read: most of a save is the wait for the disk. It writes the catalogue alone, from
-/// copies of its path and of the header, and nothing else may touch the catalogue until Finish.
-/// What it has to tell is held until Finish, which tells it on the calling thread (a save never
-/// asks anything).
-class CatalogHeaderSave
-{
-public:
-    CatalogHeaderSave(const AppState &s, Messages &shown)
-        : m_told(shown)
-    {
-        const auto save = [this, path = CatalogPath(s), header = s.CatalogHeader] {
-            SaveCatalogHeaderTo(path, header, m_told);
-        };
-        try {
-            m_done = std::async(std::launch::async, save);
-        } catch (const std::system_error &) {
-            save(); // no thread to be had: written here and now
-        }
-    }
-    ~CatalogHeaderSave()
-    {
-        if (m_done.valid())
-            m_done.wait();
-        m_told.Release();
-    }
-    CatalogHeaderSave(const CatalogHeaderSave &) = delete;
-    CatalogHeaderSave &operator=(const CatalogHeaderSave &) = delete;
-
-    /// Waits for the save and tells what it had to tell.
-    void Finish()
-    {
-        if (m_done.valid())
-            m_done.get();
-        m_told.Release();
-    }
-
-private:
-    HeldMessages m_told;
-    std::future<void> m_done;
-};
-
 /// The file steps of a game load, in the order the program takes them. Prepare creates, enlarges
 /// or converts what needs it, as the program does, and with saveHeader writes s.CatalogHeader
 /// into the catalogue; ReadOnly reads every file as Prepare would leave it and writes nothing (it
@@ -121,21 +77,23 @@ bool LoadGameFiles(AppState &s,
                    bool saveHeader = false)
 {
     if (mode == LoadMode::Prepare && m) {
-        // The header is written while the game's own files are read, once the game's record is
-        // read (and, in an older layout, converted and written back: that writes the catalogue
-        // too). What it tells comes first, as when it was written before everything else.
+        // The header is on its way to the disk while the game's own files are read, once the
+        // game's record is read (and, in an older layout, converted and written back: that writes
+        // the catalogue too). What it tells comes first, as when it was written before
+        // everything else.
         HeldMessages told(*m);
         LoadGame(s, s.CurrentGame, told);
-        std::optional<CatalogHeaderSave> header;
-        if (saveHeader)
-            header.emplace(s, *m);
+        std::optional<SavesUnderWay> header;
+        FileSave headerSave;
+        if (saveHeader && PendingCatalogHeaderSave(s, &headerSave, *m))
+            header.emplace(QList<FileSave>{headerSave});
         s.CurrentPlay = 1;
         LoadPlays(s, told);
         LoadDrawHistory(s, told);
         ExtractHistoryWindow(s);
         LoadWheelSelection(s, told);
         if (header)
-            header->Finish();
+            header->Finish(*m);
         told.Release();
         return true;
     }
@@ -257,9 +215,8 @@ SaveResult GameSession::SaveWhatChanged()
 SaveResult GameSession::SaveWhatChanged(Messages &messages)
 {
     AppState &s = m_state;
-    // The bytes of every file are made here; the files are then written at the same time (each
-    // one waits on the disk for most of its save), and their failures told in this order: the
-    // log, the plays, the wheel selection.
+    // The bytes of every file are made first; the files then wait on the disk together, and
+    // their failures are told in this order: the log, the plays, the wheel selection.
     enum class Saved { History, Plays, WheelSelection };
     QList<FileSave> saves;
     QList<Saved> what;
