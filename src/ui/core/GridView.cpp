@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
+
+#include <cmath>
 
 namespace {
 
@@ -48,13 +53,68 @@ public:
         else if (alternate)
             painter->fillRect(item->rect, item->palette.brush(group, QPalette::AlternateBase));
     }
+
+    /// A tall scroll bar is drawn in bands. The raster engine hands every fill of 96 or more
+    /// device rows to Qt's painting thread pool and waits for it; Fusion fills a scroll bar's
+    /// groove, slider and lines that way, and waking the pool costs more than the fills, the more
+    /// so on a busy machine, where each waiting pool thread queues for a processor. Each band is
+    /// drawn into an image of its own height, which no drawing can leave (Fusion sets clips of its
+    /// own), and put in its place. Fusion's groove covers the whole bar opaquely first, so every
+    /// pixel comes out as one drawing straight onto the window would give it. On a fractional
+    /// pixel ratio the bands' pixel grid would not be the window's, so the bar is drawn whole.
+    void drawComplexControl(ComplexControl control,
+                            const QStyleOptionComplex *option,
+                            QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *bar = control == CC_ScrollBar
+                                  ? qstyleoption_cast<const QStyleOptionSlider *>(option)
+                                  : nullptr;
+        const int ratio = bar && painter ? WholeRatio(*painter) : 0;
+        const int band = ratio > 0 ? 88 / ratio : 0;
+        if (band == 0 || bar->orientation != Qt::Vertical || bar->rect.height() <= band) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QRect whole = bar->rect;
+        QImage image(whole.width() * ratio, band * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        for (int top = whole.top(); top <= whole.bottom(); top += band) {
+            image.fill(Qt::transparent);
+            {
+                QPainter part(&image);
+                part.setRenderHints(painter->renderHints());
+                part.translate(-whole.left(), -top);
+                QProxyStyle::drawComplexControl(control, option, &part, widget);
+            }
+            const int rows = qMin(band, whole.bottom() + 1 - top);
+            painter->drawImage(QRect(whole.left(), top, whole.width(), rows),
+                               image,
+                               QRect(0, 0, image.width(), rows * ratio));
+        }
+    }
+
+private:
+    // The painter's pixel ratio when the bands can be drawn apart: a raster painter at a whole
+    // ratio, moved at most, fully opaque and over what is there; else 0.
+    static int WholeRatio(const QPainter &painter)
+    {
+        const QPaintDevice *device = painter.device();
+        const QPaintEngine *engine = painter.paintEngine();
+        if (!device || !engine || engine->type() != QPaintEngine::Raster
+            || painter.worldTransform().type() > QTransform::TxTranslate || painter.opacity() != 1.0
+            || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+            return 0;
+        const qreal ratio = device->devicePixelRatio();
+        return ratio >= 1 && ratio == std::floor(ratio) ? int(ratio) : 0;
+    }
 };
 
-/// One light style for every grid, or null where the desktop's style is not Fusion: only Fusion is
-/// known to leave the row panel to the common style (others draw hover or rounded panels of their
-/// own), and only Fusion pays for its colours on every primitive. The light style sits over a
-/// Fusion of its own: wrapping the application's style object would route every widget's drawing
-/// through it.
+/// One light style for every grid and its vertical scroll bar, or null where the desktop's style is
+/// not Fusion: only Fusion is known to leave the row panel to the common style (others draw hover
+/// or rounded panels of their own), and only Fusion pays for its colours on every primitive. The
+/// light style sits over a Fusion of its own: wrapping the application's style object would route
+/// every widget's drawing through it.
 QStyle *SharedGridStyle()
 {
     static QPointer<QStyle> shared;
@@ -78,8 +138,10 @@ GridView::GridView(QWidget *parent)
     : QTableView(parent)
 {
     setGridStyle(Qt::NoPen);
-    if (QStyle *style = SharedGridStyle())
+    if (QStyle *style = SharedGridStyle()) {
         setStyle(style);
+        verticalScrollBar()->setStyle(style);
+    }
 }
 
 void GridView::paintEvent(QPaintEvent *event)

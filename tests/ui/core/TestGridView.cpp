@@ -6,10 +6,12 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTest>
 
@@ -392,15 +394,109 @@ private Q_SLOTS:
         QVERIFY2(roles == look, qPrintable(FirstDifference(roles, look)));
     }
 
+    void drawsItsScrollBarAsTheDesktopStyle_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("active"); // QStyle::SubControl under the mouse or pressed
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("rightToLeft");
+        const int none = QStyle::SC_None;
+        QTest::newRow("tall, at the top")
+                << 500 << 1.0 << 0 << 100 << none << false << true << false;
+        QTest::newRow("tall, in the middle")
+                << 500 << 1.0 << 50 << 100 << none << false << true << false;
+        QTest::newRow("tall, at the end")
+                << 500 << 1.0 << 100 << 100 << none << false << true << false;
+        QTest::newRow("one band and a row")
+                << 89 << 1.0 << 3 << 10 << none << false << true << false;
+        QTest::newRow("a long slider") << 700 << 1.0 << 1 << 2 << none << false << true << false;
+        QTest::newRow("nothing to scroll")
+                << 400 << 1.0 << 0 << 0 << none << false << true << false;
+        QTest::newRow("slider under the mouse")
+                << 400 << 1.0 << 20 << 100 << int(QStyle::SC_ScrollBarSlider) << false << true
+                << false;
+        QTest::newRow("slider pressed") << 400 << 1.0 << 20 << 100
+                                        << int(QStyle::SC_ScrollBarSlider) << true << true << false;
+        QTest::newRow("down arrow pressed")
+                << 400 << 1.0 << 20 << 100 << int(QStyle::SC_ScrollBarAddLine) << true << true
+                << false;
+        QTest::newRow("up arrow under the mouse")
+                << 400 << 1.0 << 20 << 100 << int(QStyle::SC_ScrollBarSubLine) << false << true
+                << false;
+        QTest::newRow("disabled") << 400 << 1.0 << 20 << 100 << none << false << false << false;
+        QTest::newRow("right to left") << 400 << 1.0 << 20 << 100 << none << false << true << true;
+        QTest::newRow("scaled screen") << 400 << 2.0 << 20 << 100 << none << false << true << false;
+        QTest::newRow("scaled, pressed")
+                << 300 << 2.0 << 70 << 100 << int(QStyle::SC_ScrollBarSlider) << true << true
+                << false;
+        QTest::newRow("screen scaled by a half")
+                << 400 << 1.5 << 20 << 100 << none << false << true << false;
+        QTest::newRow("short") << 60 << 1.0 << 2 << 5 << none << false << true << false;
+    }
+
+    void drawsItsScrollBarAsTheDesktopStyle()
+    {
+        // The grid's vertical scroll bar is drawn in bands; each pixel must be the one the
+        // desktop's style draws, in every state the bar can show.
+        QFETCH(int, height);
+        QFETCH(qreal, ratio);
+        QFETCH(int, value);
+        QFETCH(int, maximum);
+        QFETCH(int, active);
+        QFETCH(bool, pressed);
+        QFETCH(bool, enabled);
+        QFETCH(bool, rightToLeft);
+        GridView view;
+        QScrollBar *bar = view.verticalScrollBar();
+        bar->setRange(0, maximum);
+        bar->setValue(value);
+        bar->setEnabled(enabled);
+        bar->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        bar->resize(bar->sizeHint().width(), height);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SubControl(active);
+        if (active != QStyle::SC_None)
+            option.state |= pressed ? QStyle::State_Sunken : QStyle::State_MouseOver;
+
+        const auto draw = [&](const QStyle *style) {
+            QImage image(QSize(bar->width(), height) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(200, 120, 40)); // a background the bar must cover or keep
+            QPainter painter(&image);
+            style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, bar);
+            painter.end();
+            return image;
+        };
+        QVERIFY2(bar->style() != QApplication::style(), "the bar is not drawn by the grid's style");
+        const QImage ours = draw(bar->style());
+        const QImage desktop = draw(QApplication::style());
+        const QString difference = FirstDifference(desktop, ours);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     void keepsTheDesktopStyleForItsChildren()
     {
-        // The light style is the grid's own: its headers, scroll bars and editors, and every other
-        // widget, keep the application's style.
+        // The light style is the grid's own and its vertical scroll bar's, which it draws as the
+        // desktop's style does (above): the headers, the other scroll bar and editors, and every
+        // other widget, keep the application's style.
         GridView view;
         QTableView other;
         QCOMPARE(view.horizontalHeader()->style(), QApplication::style());
-        QCOMPARE(view.verticalScrollBar()->style(), QApplication::style());
+        QCOMPARE(view.horizontalScrollBar()->style(), QApplication::style());
         QCOMPARE(other.style(), QApplication::style());
+        QCOMPARE(other.verticalScrollBar()->style(), QApplication::style());
     }
 };
 
