@@ -122,7 +122,11 @@ QStyle *SharedGridStyle()
     if (!tried && qApp) {
         tried = true;
         const QString fusion = QStringLiteral("fusion");
-        if (QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) == 0) {
+        // The program puts a style of its own over the desktop's (for a few icons).
+        QStyle *desktop = QApplication::style();
+        while (const auto *proxy = qobject_cast<const QProxyStyle *>(desktop))
+            desktop = proxy->baseStyle();
+        if (desktop->name().compare(fusion, Qt::CaseInsensitive) == 0) {
             if (QStyle *base = QStyleFactory::create(fusion)) {
                 shared = new GridStyle(base);
                 shared->setParent(qApp);
