@@ -104,6 +104,29 @@ bool NeighbourSelected(const QStyleOptionViewItem &option, const QModelIndex &in
     return beside.isValid() && view->selectionModel()->isSelected(beside);
 }
 
+/// The row selectors left of the log: a header of one fixed width and fixed rows. Qt's header
+/// would measure the text of up to 200 rows for its size hint at every layout of the grid (a game
+/// change lays it out anew), only for the table to keep the fixed width; its hint is that width
+/// and the height of a row.
+class RowSelectorHeader final : public QHeaderView
+{
+public:
+    explicit RowSelectorHeader(QWidget *parent)
+        : QHeaderView(Qt::Vertical, parent)
+    {
+        // As the table view makes its own.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    QSize sizeHint() const override
+    {
+        if (minimumWidth() != maximumWidth())
+            return QHeaderView::sizeHint();
+        return QSize(minimumWidth(), defaultSectionSize());
+    }
+};
+
 } // namespace
 
 void PlainCellDelegate::paint(QPainter *painter,
@@ -213,6 +236,7 @@ LogGridWidget::LogGridWidget(QWidget *parent)
     setTabKeyNavigation(true);
     setCornerButtonEnabled(false);
     setWordWrap(false);
+    setVerticalHeader(new RowSelectorHeader(this));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(RowHeight);
     verticalHeader()->setDefaultSectionSize(RowHeight);
