@@ -1,15 +1,19 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 /// Keeps Kestrove to one instance per user. The first instance holds a lock file and listens on a
-/// local socket that only its own user may open; a later start finds the lock held, sends
-/// "activate" over the socket and ends without touching any data file.
+/// local socket that only its own user may open and that answers only its own user; a later start
+/// finds the lock held, sends "activate" over the socket and ends without touching any data file.
+/// The socket is a plain Unix domain socket watched on the window thread: the program needs no
+/// network library for it.
 class QtSingleInstance : public QObject
 {
     Q_OBJECT
@@ -41,12 +45,18 @@ Q_SIGNALS:
     void activateRequested();
 
 private:
-    void readClient(class QLocalSocket *socket);
+    bool Listen();
+    void AcceptClients();
+    void ReadClient(int fd);
+    void DropClient(int fd);
 
     QString m_socketPath;
     QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listener = -1;
+    QSocketNotifier *m_listening = nullptr;
+    struct Client;
+    std::vector<std::unique_ptr<Client>> m_clients;
 };
 
 /// Returns normally (true) when no other instance runs; otherwise hands over to the running
