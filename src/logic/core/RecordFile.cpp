@@ -208,18 +208,23 @@ void SavesUnderWay::Complete(File &f)
 
 QList<bool> SavesUnderWay::Finish(Messages &messages)
 {
+    QStringList unflushed;
+    const QList<bool> saved = Finish(messages, &unflushed);
+    FlushFolders(&unflushed);
+    return saved;
+}
+
+QList<bool> SavesUnderWay::Finish(Messages &messages, QStringList *unflushed)
+{
     for (const auto &f : m_files)
         if (f->begun)
             Complete(*f);
 
     // Each rename is lasting once its folder is on disk; one flush covers every rename in it.
-    QStringList flushed;
     for (const auto &f : m_files) {
         const QString folder = QFileInfo(f->path).absolutePath();
-        if (f->outcome.saved && !flushed.contains(folder)) {
-            FlushFolderToDisk(folder);
-            flushed.append(folder);
-        }
+        if (f->outcome.saved && !unflushed->contains(folder))
+            unflushed->append(folder);
     }
 
     QList<bool> saved;
@@ -233,9 +238,17 @@ QList<bool> SavesUnderWay::Finish(Messages &messages)
     return saved;
 }
 
-QList<bool> SaveRecordFilesTogether(const QList<FileSave> &files, Messages &messages)
+QList<bool>
+SaveRecordFilesTogether(const QList<FileSave> &files, Messages &messages, QStringList *unflushed)
 {
-    return SavesUnderWay(files).Finish(messages);
+    SavesUnderWay saves(files);
+    return unflushed ? saves.Finish(messages, unflushed) : saves.Finish(messages);
+}
+
+void FlushFolders(QStringList *folders)
+{
+    for (const QString &folder : std::exchange(*folders, {}))
+        FlushFolderToDisk(folder);
 }
 
 QByteArray RecordAt(const QByteArray &file, int recordNumber, int recordLength)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -108,6 +109,10 @@ public:
 
     /// Returns whether each file was saved, in the order given; once only.
     QList<bool> Finish(Messages &messages);
+    /// Finish, but the renames are not lasting yet: each folder that holds a saved file is added
+    /// to *unflushed (once), and the caller flushes them with FlushFolders before it goes on to
+    /// anything it could not undo. Several saves close together need one flush per folder.
+    QList<bool> Finish(Messages &messages, QStringList *unflushed);
 
 private:
     struct File;
@@ -115,8 +120,13 @@ private:
     std::vector<std::unique_ptr<File>> m_files;
 };
 
-/// SavesUnderWay(files).Finish(messages).
-QList<bool> SaveRecordFilesTogether(const QList<FileSave> &files, Messages &messages);
+/// SavesUnderWay(files).Finish(messages), or Finish(messages, unflushed) when that is given.
+QList<bool> SaveRecordFilesTogether(const QList<FileSave> &files,
+                                    Messages &messages,
+                                    QStringList *unflushed = nullptr);
+
+/// Makes the renames into each folder of *folders lasting, each folder once, and empties it.
+void FlushFolders(QStringList *folders);
 
 /// Record n (1-based) of a fixed-length record file, padded with blanks when the file is short.
 QByteArray RecordAt(const QByteArray &file, int recordNumber, int recordLength);

@@ -74,7 +74,8 @@ bool LoadGameFiles(AppState &s,
                    LoadMode mode,
                    QString *error,
                    int files = GameSession::AllGameFiles,
-                   bool saveHeader = false)
+                   bool saveHeader = false,
+                   QStringList *unflushed = nullptr)
 {
     if (mode == LoadMode::Prepare && m) {
         // The header is on its way to the disk while the game's own files are read, once the
@@ -92,7 +93,9 @@ bool LoadGameFiles(AppState &s,
         LoadDrawHistory(s, told);
         ExtractHistoryWindow(s);
         LoadWheelSelection(s, told);
-        if (header)
+        if (header && unflushed)
+            header->Finish(*m, unflushed);
+        else if (header)
             header->Finish(*m);
         told.Release();
         return true;
@@ -181,7 +184,15 @@ void GameSession::LoadGameSequence()
     }
 
     m_view.ClearHiLites();
-    LoadGameFiles(s, &messages, LoadMode::Prepare, nullptr, AllGameFiles, saveHeader);
+    LoadGameFiles(s,
+                  &messages,
+                  LoadMode::Prepare,
+                  nullptr,
+                  AllGameFiles,
+                  saveHeader,
+                  &m_unflushedFolders);
+    // The catalogue header and the saves of the game change before it, lasting together.
+    FlushFolders(&m_unflushedFolders);
 
     m_view.SizePlayGrid();
     m_view.ShowFirstPlay();
@@ -212,7 +223,7 @@ SaveResult GameSession::SaveWhatChanged()
     return SaveWhatChanged(m_messages);
 }
 
-SaveResult GameSession::SaveWhatChanged(Messages &messages)
+SaveResult GameSession::SaveWhatChanged(Messages &messages, QStringList *unflushed)
 {
     AppState &s = m_state;
     // The bytes of every file are made first; the files then wait on the disk together, and
@@ -242,7 +253,7 @@ SaveResult GameSession::SaveWhatChanged(Messages &messages)
             selectionRefused = true;
         }
     }
-    const QList<bool> saved = SaveRecordFilesTogether(saves, messages);
+    const QList<bool> saved = SaveRecordFilesTogether(saves, messages, unflushed);
     selectionMessages.Release();
 
     SaveResult result;
@@ -293,9 +304,19 @@ void GameSession::SaveChangesOnTimer(qint64 now, bool userMidEdit)
 
 bool GameSession::SaveOrLetGo(const QString &question)
 {
+    QStringList unflushed;
+    const bool goOn = SaveOrLetGo(question, &unflushed);
+    FlushFolders(&unflushed);
+    return goOn;
+}
+
+bool GameSession::SaveOrLetGo(const QString &question, QStringList *unflushed)
+{
     AppState &s = m_state;
-    if (SaveWhatChanged().Saved())
+    if (SaveWhatChanged(m_messages, unflushed).Saved())
         return true;
+    // What was saved is made lasting before the user is asked anything.
+    FlushFolders(unflushed);
     m_busy.DefaultPointer();
     if (!m_messages.AskBeforeErasing(question, MessageIcon::Stop))
         return false;
@@ -315,8 +336,12 @@ bool GameSession::ChangeGame(int position)
     // The play slips and wheel windows close and finish their own closing steps first.
     if (m_view.UnloadSideWindows())
         m_busy.LetPendingEventsRun();
+    // The saves' renames are made lasting together with the new game's catalogue header, in
+    // the load: one flush of the folder instead of two.
     if (!SaveOrLetGo(QStringLiteral("Some of your changes could not be saved.\r"
-                                    "Change the game anyway? They will be lost."))) {
+                                    "Change the game anyway? They will be lost."),
+                     &m_unflushedFolders)) {
+        FlushFolders(&m_unflushedFolders);
         FillGameSelector(s, m_selector, m_messages);
         return false;
     }

@@ -158,7 +158,10 @@ public:
                                  int files = AllGameFiles);
 
 private:
-    SaveResult SaveWhatChanged(Messages &messages);
+    /// With `unflushed`, the renames of the files saved are left for the caller to make lasting
+    /// (FlushFolders), with the saves that follow.
+    SaveResult SaveWhatChanged(Messages &messages, QStringList *unflushed = nullptr);
+    bool SaveOrLetGo(const QString &question, QStringList *unflushed);
 
     AppState &m_state;
     Messages &m_messages;
@@ -169,6 +172,9 @@ private:
     GameLoadView &m_view;
     bool m_reloading = false;
     QStringList m_noticesForNextLoad;
+    // Folders of a game change's saves whose renames the load's own save makes lasting with its
+    // own, in one flush of the folder.
+    QStringList m_unflushedFolders;
     // The timer's saves: when it first found something changed (-1: nothing is), and after a
     // failure when it may try again and whether the user has been told.
     qint64 m_changedSince = -1;
