@@ -1,11 +1,14 @@
 // The yardstick of a program start: a bare Qt main window with a table, ending once it has first
-// been painted, as the program does when KESTROVE_EXIT_AFTER_FIRST_PAINT is set.
+// been painted and telling when, as the program does when KESTROVE_EXIT_AFTER_FIRST_PAINT is set.
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -16,7 +19,14 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                timespec now{};
+                ::clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("first paint at %lld\n",
+                            qint64(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -164,7 +165,9 @@ void MainWindowStartToFirstPaintBareQt(benchmark::State &state)
 }
 BENCHMARK(MainWindowStartToFirstPaintBareQt)->Unit(benchmark::kMillisecond);
 
-/// Runs a program of the build until it ends by itself after its first paint.
+/// Runs a program of the build until it ends by itself after its first paint; each iteration's
+/// time runs from just before the process is started to the moment the program says its first
+/// paint was done, so that how long a program takes to end is not counted.
 void RunUntilFirstPaint(benchmark::State &state, const QString &program, const QString &dataDir)
 {
     const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + program;
@@ -178,14 +181,30 @@ void RunUntilFirstPaint(benchmark::State &state, const QString &program, const Q
     QTemporaryDir session;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), session.path());
     env.insert(QStringLiteral("TMPDIR"), session.path());
+    const auto monotonicNs = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    };
     for (auto _ : state) {
         QProcess p;
         p.setProcessEnvironment(env);
+        const qint64 started = monotonicNs();
         p.start(path, {});
         if (!p.waitForFinished(30000) || p.exitCode() != 0) {
             state.SkipWithError("the program did not end after its first paint");
             return;
         }
+        const QByteArray said = p.readAllStandardOutput();
+        const qsizetype at = said.lastIndexOf("first paint at ");
+        bool ok = false;
+        const qint64 painted
+                = at < 0 ? 0 : said.mid(at + 15).trimmed().split('\n').value(0).toLongLong(&ok);
+        if (!ok || painted < started) {
+            state.SkipWithError("the program did not tell when it first painted");
+            return;
+        }
+        state.SetIterationTime(double(painted - started) / 1e9);
     }
 }
 
@@ -197,13 +216,19 @@ void MainWindowProcessStartToFirstPaint(benchmark::State &state)
     f.Write(LargestFolder());
     RunUntilFirstPaint(state, QStringLiteral("kestrove"), f.dir.path());
 }
-BENCHMARK(MainWindowProcessStartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(MainWindowProcessStartToFirstPaint)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20)
+        ->UseManualTime();
 
 void MainWindowProcessStartToFirstPaintBareQt(benchmark::State &state)
 {
     RunUntilFirstPaint(state, QStringLiteral("kestrove-bench-barewindow"), QString());
 }
-BENCHMARK(MainWindowProcessStartToFirstPaintBareQt)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(MainWindowProcessStartToFirstPaintBareQt)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20)
+        ->UseManualTime();
 
 void MainWindowLoadSequence(benchmark::State &state)
 {

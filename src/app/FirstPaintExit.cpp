@@ -6,7 +6,18 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <ctime>
+
 namespace {
+
+void TellFirstPaintMoment()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("first paint at %lld\n", qint64(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+}
 
 class FirstPaintExit final : public QObject
 {
@@ -26,9 +37,12 @@ protected:
             auto *w = qobject_cast<QWidget *>(watched);
             if (w && (w == m_window || m_window->isAncestorOf(w))) {
                 m_done = true;
-                // After the paint has finished, as the first thing of the next turn.
-                QTimer::singleShot(
-                        0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+                // After the paint has finished, as the first thing of the next turn; the moment is
+                // told first, so that a measurement need not count the program's ending.
+                QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                    TellFirstPaintMoment();
+                    QCoreApplication::exit(0);
+                });
             }
         }
         return false;
