@@ -76,9 +76,14 @@ void MainWindow::LoadComboHot()
 void MainWindow::FillHistorySetSelector()
 {
     QComboBox *combo = m_cboList[1];
-    combo->clear();
-    for (int n = 10; n <= 1000; n += 10)
-        combo->addItem(QStringLiteral("Last %1 Games").arg(n));
+    // The hundred set sizes are the same for every game: filled once, then only chosen.
+    constexpr int Sizes = 100;
+    if (combo->count() != Sizes
+        || combo->itemText(Sizes - 1) != QStringLiteral("Last %1 Games").arg(Sizes * 10)) {
+        combo->clear();
+        for (int n = 10; n <= Sizes * 10; n += 10)
+            combo->addItem(QStringLiteral("Last %1 Games").arg(n));
+    }
     combo->setCurrentIndex(m_state.HistorySetSize / 10 - 1);
 }
 
