@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -69,17 +70,17 @@ bool SyncToDisk(int fd)
     return rc == 0 || errno == EINVAL || errno == EROFS;
 }
 
-// The rename is only lasting once the folder itself is on disk; a power cut could otherwise bring
-// back the old name. A folder that cannot be flushed (some file systems refuse) changes nothing
-// about the save that already happened, so that is not reported.
-void FlushFolder(const QString &folder)
+// Asks the system to start writing the file's dirty pages now, without waiting for them. The
+// fsyncs that follow then wait for writes already under way, and on a journalling file system the
+// first file's journal commit carries the others, so theirs find little left to do.
+void StartWriteBack(int fd)
 {
-    const int fd
-            = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+#ifdef Q_OS_LINUX
+    if (fd >= 0)
+        (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd);
+#endif
 }
 
 class SaveMarker
@@ -115,22 +116,6 @@ ScopedSaveFaults::~ScopedSaveFaults()
 {
     g_saveFaults.store(m_previous);
 }
-
-namespace {
-// Asks the system to start writing the file's dirty pages now, without waiting for them. The
-// fsyncs that follow then wait for writes already under way, and on a journalling file system the
-// first file's journal commit carries the others, so theirs find little left to do.
-void StartWriteBack(int fd)
-{
-#ifdef Q_OS_LINUX
-    if (fd >= 0)
-        (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#else
-    Q_UNUSED(fd);
-#endif
-}
-
-} // namespace
 
 class AtomicSave::Steps
 {
@@ -171,14 +156,13 @@ private:
             return Failed(EISDIR, error, problem);
         if (exists && ::access(m_target.constData(), W_OK) != 0)
             return Failed(errno, error, problem);
+        if (exists)
+            m_oldPermissions = old.st_mode & 07777;
         // The marker tells the next start that a temporary file of this name made since then is
         // a save's leftover and no file of the user's; it goes again however the save ends.
         m_marker = std::make_unique<SaveMarker>(m_path);
-        // Nobody else may read the new bytes before they have the old file's permissions.
-        if (!CreateTemporaryFile(exists ? 0600 : 0666))
+        if (!CreateTemporaryFile())
             return Failed(errno, error, problem);
-        if (exists)
-            (void)::fchmod(m_fd, old.st_mode & 07777);
         // Written in two halves, so that a failing disk can be put between them.
         const qsizetype half = m_bytes.size() / 2;
         if (!WriteAll(m_bytes.constData(), half))
@@ -225,18 +209,18 @@ private:
     // The temporary file is first made without a name where the system allows it: syncing a file
     // with a new name also syncs its folder on some file systems, and the folder is flushed once
     // after the renames anyway. It gets its name just before the rename.
-    bool CreateTemporaryFile(mode_t mode)
+    bool CreateTemporaryFile()
     {
-        m_mode = mode;
 #ifdef O_TMPFILE
         const QByteArray folder
                 = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
         int fd;
         do {
-            fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+            fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, CreationMode());
         } while (fd < 0 && errno == EINTR);
         if (fd >= 0) {
             m_fd = fd;
+            TakeOldPermissions();
             return true;
         }
         // The file system (or the system) makes no files without names.
@@ -252,11 +236,13 @@ private:
             const QByteArray name = TemporaryName();
             int fd;
             do {
-                fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_mode);
+                fd = ::open(
+                        name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode());
             } while (fd < 0 && errno == EINTR);
             if (fd >= 0) {
                 m_fd = fd;
                 m_temporary = name;
+                TakeOldPermissions();
                 return true;
             }
             if (errno != EEXIST)
@@ -288,11 +274,20 @@ private:
         ::close(nameless);
         if (!CreateNamedTemporaryFile())
             return false;
-        struct stat old;
-        if (::stat(m_target.constData(), &old) == 0)
-            (void)::fchmod(m_fd, old.st_mode & 07777);
         errno = 0;
         return WriteAll(m_bytes.constData(), m_bytes.size()) && SyncToDisk(m_fd);
+    }
+
+    // Nobody else may read the new bytes before they have the old file's permissions; a new file
+    // gets the permissions the process gives the files it creates.
+    mode_t CreationMode() const
+    {
+        return m_oldPermissions ? 0600 : 0666;
+    }
+    void TakeOldPermissions()
+    {
+        if (m_oldPermissions)
+            (void)::fchmod(m_fd, *m_oldPermissions);
     }
 
     QByteArray TemporaryName() const
@@ -354,7 +349,7 @@ private:
     QByteArray m_target;    // the file the bytes replace, encoded for the system
     QByteArray m_temporary; // the temporary file's name while it has one and is not renamed
     int m_fd = -1;
-    mode_t m_mode = 0666;
+    std::optional<mode_t> m_oldPermissions; // of the file replaced, when there is one
     std::unique_ptr<SaveMarker> m_marker;
 };
 
@@ -374,7 +369,15 @@ bool AtomicSave::Complete(QString *error, SaveProblem *problem)
     return m_steps->Complete(error, problem);
 }
 
+// The rename is only lasting once the folder itself is on disk; a power cut could otherwise bring
+// back the old name. A folder that cannot be flushed (some file systems refuse) changes nothing
+// about the save that already happened, so that is not reported.
 void FlushFolderToDisk(const QString &folder)
 {
-    FlushFolder(folder);
+    const int fd
+            = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
