@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -122,14 +121,6 @@ QString UnreadableFileMessage(const QString &path, const QString &reason)
             QStringLiteral("The file cannot be read (%1), so it is left as it is.").arg(reason));
 }
 
-// What became of one file of several saved at once, told once all of them are done.
-struct SaveOutcome
-{
-    bool saved = false;
-    bool unreadable = false; // the old file could not be read, so it was left as it is
-    QString reason;
-};
-
 } // namespace
 
 bool SaveRecordFile(const QString &path, const QByteArray &bytes, Messages &messages)
@@ -167,8 +158,11 @@ struct SavesUnderWay::File
     QString path;
     QString told; // the path as the caller gave it, for the messages
     AtomicSave save;
-    SaveOutcome outcome;
     bool begun = false;
+    // What became of it, told once all of them are done.
+    bool saved = false;
+    bool unreadable = false; // the old file could not be read, so it was left as it is
+    QString reason;
 };
 
 SavesUnderWay::SavesUnderWay(const QList<FileSave> &files)
@@ -176,25 +170,22 @@ SavesUnderWay::SavesUnderWay(const QList<FileSave> &files)
     const auto begin = [](File &f, bool keepUnreadable) {
         if (keepUnreadable) {
             QByteArray existing;
-            if (!ReadWholeFile(f.told, &existing, nullptr, &f.outcome.reason)) {
-                f.outcome.unreadable = true;
+            if (!ReadWholeFile(f.told, &existing, nullptr, &f.reason)) {
+                f.unreadable = true;
                 return;
             }
         }
-        f.begun = f.save.Begin(&f.outcome.reason, nullptr);
+        f.begun = f.save.Begin(&f.reason, nullptr);
     };
-    QSet<QString> paths;
     for (const FileSave &file : files) {
-        m_files.push_back(std::make_unique<File>(file));
-        File &f = *m_files.back();
+        auto f = std::make_unique<File>(file);
         // Two saves of one file under way at once would share its save marker: the earlier one
         // is done first.
-        if (paths.contains(f.path))
-            for (const auto &earlier : m_files)
-                if (earlier->path == f.path && earlier->begun)
-                    Complete(*earlier);
-        paths.insert(f.path);
-        begin(f, file.keepUnreadable);
+        for (const auto &earlier : m_files)
+            if (earlier->begun && earlier->path == f->path)
+                Complete(*earlier);
+        begin(*f, file.keepUnreadable);
+        m_files.push_back(std::move(f));
     }
 }
 
@@ -203,7 +194,7 @@ SavesUnderWay::~SavesUnderWay() = default;
 void SavesUnderWay::Complete(File &f)
 {
     f.begun = false;
-    f.outcome.saved = f.save.Complete(&f.outcome.reason, nullptr);
+    f.saved = f.save.Complete(&f.reason, nullptr);
 }
 
 QList<bool> SavesUnderWay::Finish(Messages &messages)
@@ -223,17 +214,17 @@ QList<bool> SavesUnderWay::Finish(Messages &messages, QStringList *unflushed)
     // Each rename is lasting once its folder is on disk; one flush covers every rename in it.
     for (const auto &f : m_files) {
         const QString folder = QFileInfo(f->path).absolutePath();
-        if (f->outcome.saved && !unflushed->contains(folder))
+        if (f->saved && !unflushed->contains(folder))
             unflushed->append(folder);
     }
 
     QList<bool> saved;
     for (const auto &f : std::exchange(m_files, {})) {
-        if (f->outcome.unreadable)
-            messages.Tell(UnreadableFileMessage(f->told, f->outcome.reason), MessageIcon::Stop);
-        else if (!f->outcome.saved)
-            messages.Tell(SaveFailedMessage(f->told, f->outcome.reason), MessageIcon::Stop);
-        saved.append(f->outcome.saved);
+        if (f->unreadable)
+            messages.Tell(UnreadableFileMessage(f->told, f->reason), MessageIcon::Stop);
+        else if (!f->saved)
+            messages.Tell(SaveFailedMessage(f->told, f->reason), MessageIcon::Stop);
+        saved.append(f->saved);
     }
     return saved;
 }
