@@ -67,8 +67,9 @@ private:
 
 /// The file steps of a game load, in the order the program takes them. Prepare creates, enlarges
 /// or converts what needs it, as the program does, and with saveHeader writes s.CatalogHeader
-/// into the catalogue; ReadOnly reads every file as Prepare would leave it and writes nothing (it
-/// tells nobody: the reason goes into *error). The slot is s.CurrentGame.
+/// into the catalogue, adding its folder to *unflushed (which Prepare needs) for the caller to
+/// flush; ReadOnly reads every file as Prepare would leave it and writes nothing (it tells nobody:
+/// the reason goes into *error). The slot is s.CurrentGame.
 bool LoadGameFiles(AppState &s,
                    Messages *m,
                    LoadMode mode,
@@ -93,10 +94,8 @@ bool LoadGameFiles(AppState &s,
         LoadDrawHistory(s, told);
         ExtractHistoryWindow(s);
         LoadWheelSelection(s, told);
-        if (header && unflushed)
+        if (header)
             header->Finish(*m, unflushed);
-        else if (header)
-            header->Finish(*m);
         told.Release();
         return true;
     }
@@ -158,6 +157,12 @@ GameSession::GameSession(AppState &state,
 
 void GameSession::LoadGameSequence()
 {
+    QStringList unflushed;
+    LoadGameSequence(&unflushed);
+}
+
+void GameSession::LoadGameSequence(QStringList *unflushed)
+{
     AppState &s = m_state;
     HourglassScope hourglass(m_busy);
     m_reloading = true;
@@ -184,15 +189,9 @@ void GameSession::LoadGameSequence()
     }
 
     m_view.ClearHiLites();
-    LoadGameFiles(s,
-                  &messages,
-                  LoadMode::Prepare,
-                  nullptr,
-                  AllGameFiles,
-                  saveHeader,
-                  &m_unflushedFolders);
-    // The catalogue header and the saves of the game change before it, lasting together.
-    FlushFolders(&m_unflushedFolders);
+    LoadGameFiles(s, &messages, LoadMode::Prepare, nullptr, AllGameFiles, saveHeader, unflushed);
+    // The catalogue header and the saves of a game change before it, lasting together.
+    FlushFolders(unflushed);
 
     m_view.SizePlayGrid();
     m_view.ShowFirstPlay();
@@ -338,15 +337,16 @@ bool GameSession::ChangeGame(int position)
         m_busy.LetPendingEventsRun();
     // The saves' renames are made lasting together with the new game's catalogue header, in
     // the load: one flush of the folder instead of two.
+    QStringList unflushed;
     if (!SaveOrLetGo(QStringLiteral("Some of your changes could not be saved.\r"
                                     "Change the game anyway? They will be lost."),
-                     &m_unflushedFolders)) {
-        FlushFolders(&m_unflushedFolders);
+                     &unflushed)) {
+        FlushFolders(&unflushed);
         FillGameSelector(s, m_selector, m_messages);
         return false;
     }
     m_view.SetGridsEnabled(false);
-    LoadGameSequence();
+    LoadGameSequence(&unflushed);
     m_view.SetGridsEnabled(true);
     m_log.ReReadRows();
     m_hot.ReReadRows();

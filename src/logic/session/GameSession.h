@@ -162,6 +162,8 @@ private:
     /// (FlushFolders), with the saves that follow.
     SaveResult SaveWhatChanged(Messages &messages, QStringList *unflushed = nullptr);
     bool SaveOrLetGo(const QString &question, QStringList *unflushed);
+    /// LoadGameSequence, making the renames of `unflushed` lasting with the catalogue header's.
+    void LoadGameSequence(QStringList *unflushed);
 
     AppState &m_state;
     Messages &m_messages;
@@ -172,9 +174,6 @@ private:
     GameLoadView &m_view;
     bool m_reloading = false;
     QStringList m_noticesForNextLoad;
-    // Folders of a game change's saves whose renames the load's own save makes lasting with its
-    // own, in one flush of the folder.
-    QStringList m_unflushedFolders;
     // The timer's saves: when it first found something changed (-1: nothing is), and after a
     // failure when it may try again and whether the user has been told.
     qint64 m_changedSince = -1;
