@@ -166,8 +166,7 @@ void QtSingleInstance::AcceptClients()
 
 void QtSingleInstance::ReadClient(int fd)
 {
-    const auto found = std::find_if(
-            m_clients.begin(), m_clients.end(), [fd](const auto &c) { return c->fd == fd; });
+    const auto found = FindClient(fd);
     if (found == m_clients.end())
         return;
     Client &client = **found;
@@ -198,10 +197,15 @@ void QtSingleInstance::ReadClient(int fd)
     }
 }
 
+QtSingleInstance::Clients::iterator QtSingleInstance::FindClient(int fd)
+{
+    return std::find_if(
+            m_clients.begin(), m_clients.end(), [fd](const auto &c) { return c->fd == fd; });
+}
+
 void QtSingleInstance::DropClient(int fd)
 {
-    const auto found = std::find_if(
-            m_clients.begin(), m_clients.end(), [fd](const auto &c) { return c->fd == fd; });
+    const auto found = FindClient(fd);
     if (found == m_clients.end())
         return;
     // Deleted later: this may run inside the notifier's own signal.

@@ -49,14 +49,16 @@ private:
     void AcceptClients();
     void ReadClient(int fd);
     void DropClient(int fd);
+    struct Client;
+    using Clients = std::vector<std::unique_ptr<Client>>;
+    Clients::iterator FindClient(int fd);
 
     QString m_socketPath;
     QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
     int m_listener = -1;
     QSocketNotifier *m_listening = nullptr;
-    struct Client;
-    std::vector<std::unique_ptr<Client>> m_clients;
+    Clients m_clients;
 };
 
 /// Returns normally (true) when no other instance runs; otherwise hands over to the running
