@@ -78,11 +78,11 @@ void MainWindow::FillHistorySetSelector()
     QComboBox *combo = m_cboList[1];
     // The hundred set sizes are the same for every game: filled once, then only chosen.
     constexpr int Sizes = 100;
-    if (combo->count() != Sizes
-        || combo->itemText(Sizes - 1) != QStringLiteral("Last %1 Games").arg(Sizes * 10)) {
+    const auto label = [](int size) { return QStringLiteral("Last %1 Games").arg(size); };
+    if (combo->count() != Sizes || combo->itemText(Sizes - 1) != label(Sizes * 10)) {
         combo->clear();
         for (int n = 10; n <= Sizes * 10; n += 10)
-            combo->addItem(QStringLiteral("Last %1 Games").arg(n));
+            combo->addItem(label(n));
     }
     combo->setCurrentIndex(m_state.HistorySetSize / 10 - 1);
 }
