@@ -1,14 +1,13 @@
 // The yardstick of a program start: a bare Qt main window with a table, ending once it has first
 // been painted and telling when, as the program does when KESTROVE_EXIT_AFTER_FIRST_PAINT is set.
+#include "app/FirstPaintExit.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
-
-#include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -20,11 +19,7 @@ protected:
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, qApp, [] {
-                timespec now{};
-                ::clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("first paint at %lld\n",
-                            qint64(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
+                TellFirstPaintMoment();
                 QCoreApplication::exit(0);
             });
         }

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "WindowFixtures.h"
 
+#include "app/FirstPaintExit.h"
 #include "logic/core/SharedState.h"
 #include "ui/core/GridModel.h"
 #include "ui/history/LogGridWidget.h"
@@ -21,7 +22,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -181,15 +181,10 @@ void RunUntilFirstPaint(benchmark::State &state, const QString &program, const Q
     QTemporaryDir session;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), session.path());
     env.insert(QStringLiteral("TMPDIR"), session.path());
-    const auto monotonicNs = [] {
-        timespec now{};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
-    };
     for (auto _ : state) {
         QProcess p;
         p.setProcessEnvironment(env);
-        const qint64 started = monotonicNs();
+        const qint64 started = MonotonicNanoseconds();
         p.start(path, {});
         if (!p.waitForFinished(30000) || p.exitCode() != 0) {
             state.SkipWithError("the program did not end after its first paint");

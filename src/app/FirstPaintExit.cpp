@@ -6,18 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
-#include <ctime>
-
 namespace {
-
-void TellFirstPaintMoment()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("first paint at %lld\n", qint64(now.tv_sec) * 1000000000LL + now.tv_nsec);
-    std::fflush(stdout);
-}
 
 class FirstPaintExit final : public QObject
 {
